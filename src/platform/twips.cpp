@@ -43,31 +43,49 @@ QSize clientSize(const QWidget* window)
     return size * PerPixel;
 }
 
+// The platform window of a top-level widget, created when needed, so that
+// Qt places every window the same way: QWidget::move() then places the
+// frame as far as the platform knows it.
+QWindow* platformWindow(const QWidget* window)
+{
+    if (!window->isWindow())
+        return nullptr;
+    if (!window->testAttribute(Qt::WA_WState_Created))
+        const_cast<QWidget*>(window)->winId();
+    return window->windowHandle();
+}
+
+QMargins knownFrame(const QWidget* window)
+{
+    QWindow* handle = platformWindow(window);
+    return handle ? handle->frameMargins() : QMargins();
+}
+
 QMargins frameMargins(const QWidget* window)
 {
-    if (QWindow* handle = window->windowHandle()) {
-        const QMargins margins = handle->frameMargins();
-        if (!margins.isNull()) {
-            lastSeenFrame() = margins;
-            return margins;
-        }
+    const QMargins margins = knownFrame(window);
+    if (!margins.isNull()) {
+        lastSeenFrame() = margins;
+        return margins;
     }
     return lastSeenFrame();
 }
 
 QRect outerRect(const QWidget* window)
 {
+    const QMargins known = knownFrame(window);
     const QMargins margins = frameMargins(window);
     const QRect inner = window->geometry();
-    const QRect outer = inner.marginsAdded(margins);
-    return QRect(fromPixels(outer.x()), fromPixels(outer.y()), fromPixels(outer.width()),
-                 fromPixels(outer.height()));
+    const QPoint topLeft = inner.topLeft() - QPoint(known.left(), known.top());
+    const QSize size = inner.size() + QSize(margins.left() + margins.right(),
+                                            margins.top() + margins.bottom());
+    return QRect(fromPixels(topLeft.x()), fromPixels(topLeft.y()), fromPixels(size.width()),
+                 fromPixels(size.height()));
 }
 
 void moveOuter(QWidget* window, double left, double top)
 {
-    // For a top-level window QWidget::move() places the frame; Qt keeps it
-    // so when the window manager frames the window later.
+    platformWindow(window);
     window->move(toPixels(left), toPixels(top));
 }
 
