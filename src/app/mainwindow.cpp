@@ -3,6 +3,7 @@
 #include "app/icons.h"
 #include "editor/scripteditor.h"
 #include "help/helpwindow.h"
+#include "namer/characterpicker.h"
 #include "namer/characterpicture.h"
 #include "platform/bytelineedit.h"
 #include "platform/bytetextedit.h"
@@ -87,6 +88,7 @@ MainWindow::MainWindow(QWidget* parent)
     createControls(client);
     createMenus();
     connectFrameControls();
+    m_characterPicker = new CharacterPicker(this);
 
     const QSize clientSize(Twips::toPixels(9135), Twips::toPixels(4815));
     client->setFixedSize(clientSize);

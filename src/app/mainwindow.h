@@ -11,6 +11,7 @@
 
 class ByteLineEdit;
 class ByteTextEdit;
+class CharacterPicker;
 class CharacterPicture;
 class HelpWindow;
 class QAction;
@@ -60,6 +61,7 @@ public:
     void dockScriptEditor();
 
     CommonDialog& commonDialog() { return m_commonDialog; }
+    CharacterPicker* characterPicker() const { return m_characterPicker; }
 
     // Controls, by their names.
     ByteTextEdit* Text3() const { return m_text3; }
@@ -101,5 +103,6 @@ private:
     QLabel* m_label1 = nullptr;
     std::array<QRadioButton*, 8> m_options{};
     QTimer* m_timer1 = nullptr;
+    CharacterPicker* m_characterPicker = nullptr;
     bool m_shuttingDown = false;
 };
