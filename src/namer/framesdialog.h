@@ -7,7 +7,6 @@
 class ByteLineEdit;
 class MainWindow;
 class QEventLoop;
-class QPushButton;
 
 // The frames dialog (Form10): all eight frames at once, box k (Text1 to
 // Text8) for frame k. Modal; "Ok" stores every box into the frames and
