@@ -5,6 +5,7 @@
 #include "help/helpwindow.h"
 #include "namer/characterpicker.h"
 #include "namer/characterpicture.h"
+#include "namer/namerdialogs.h"
 #include "platform/bytelineedit.h"
 #include "platform/bytetextedit.h"
 #include "platform/look.h"
@@ -89,6 +90,7 @@ MainWindow::MainWindow(QWidget* parent)
     createMenus();
     connectFrameControls();
     m_characterPicker = new CharacterPicker(this);
+    new NamerDialogs(this);
 
     const QSize clientSize(Twips::toPixels(9135), Twips::toPixels(4815));
     client->setFixedSize(clientSize);
