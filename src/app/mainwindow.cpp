@@ -2,6 +2,7 @@
 
 #include "app/icons.h"
 #include "editor/scripteditor.h"
+#include "help/helpmenu.h"
 #include "help/helpwindow.h"
 #include "namer/characterpicture.h"
 #include "platform/bytelineedit.h"
@@ -87,6 +88,7 @@ MainWindow::MainWindow(QWidget* parent)
     createControls(client);
     createMenus();
     connectFrameControls();
+    new HelpMenu(this);
 
     const QSize clientSize(Twips::toPixels(9135), Twips::toPixels(4815));
     client->setFixedSize(clientSize);
