@@ -21,6 +21,12 @@ void HelpMenu::HowToUse()
     if (help->windowState() & Qt::WindowMinimized)
         help->setWindowState(help->windowState() & ~Qt::WindowMinimized);
     CenterOverMain(help, m_mainWindow);
+    // Outer sizes are right only once the window manager has framed the
+    // window: a window shown for the first time is centred again then.
+    if (m_centredWhenFramed != help) {
+        m_centredWhenFramed = help;
+        WhenFramed(help, [this, help] { CenterOverMain(help, m_mainWindow); });
+    }
     help->show();
     help->raise();
     help->activateWindow();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
+class HelpWindow;
 class MainWindow;
 
 // The main window's Help menu: "How To Use Vusk..." opens the help window
@@ -18,4 +20,6 @@ public:
 
 private:
     MainWindow* m_mainWindow;
+    // The help window that is centred again once it has been framed.
+    QPointer<HelpWindow> m_centredWhenFramed;
 };
