@@ -2,6 +2,7 @@
 
 #include "app/icons.h"
 #include "editor/scripteditor.h"
+#include "help/helpmenu.h"
 #include "help/helpwindow.h"
 #include "namer/characterpicker.h"
 #include "namer/characterpicture.h"
@@ -91,6 +92,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectFrameControls();
     m_characterPicker = new CharacterPicker(this);
     new NamerDialogs(this);
+    new HelpMenu(this);
 
     const QSize clientSize(Twips::toPixels(9135), Twips::toPixels(4815));
     client->setFixedSize(clientSize);
