@@ -1,5 +1,6 @@
 #include "editor/scripteditor.h"
 
+#include "editor/editordialogs.h"
 #include "platform/bytetextedit.h"
 #include "platform/look.h"
 #include "platform/twips.h"
@@ -69,6 +70,8 @@ ScriptEditor::ScriptEditor(QWidget* parent) : QWidget(parent, Qt::Window)
         palette.setColor(QPalette::Base, this->palette().color(QPalette::Window));
         box->setPalette(palette);
     }
+
+    EditorDialogs::attach(this);
 }
 
 void ScriptEditor::createToolColumn()

@@ -1,0 +1,62 @@
+#pragma once
+
+// Helpers that the tests of the script editor's dialogs share.
+
+#include "editor/editordialogs.h"
+#include "editor/scripteditor.h"
+
+#include "testutil.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+
+namespace DialogTest {
+
+// Presses an opener of the editor; once its modal dialog shows, `act`
+// runs on it and must leave it. Returns when the dialog has gone.
+inline void open(ScriptEditor* editor, const char* opener, std::function<void(QWidget*)> act)
+{
+    TestUtil::whenModal(std::move(act));
+    editor->button(opener)->click();
+}
+
+inline QWidget* control(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QWidget*>(QLatin1String(name));
+}
+
+// The centre of a control, in the dialog window's coordinates.
+inline QPoint centreOf(QWidget* dialog, const char* name)
+{
+    QWidget* widget = control(dialog, name);
+    return widget->mapTo(dialog, widget->rect().center());
+}
+
+// A click as the user makes it, through the window.
+inline void click(QWidget* dialog, const char* name, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(dialog->windowHandle(), button, {}, centreOf(dialog, name));
+}
+
+// The close box.
+inline void closeBox(QWidget* dialog)
+{
+    dialog->windowHandle()->close();
+}
+
+// A fresh start of the run: no controller, so no flags and no dialogs.
+inline void forgetRun()
+{
+    delete qApp->findChild<EditorDialogs*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+inline EditorDialogs* run()
+{
+    return qApp->findChild<EditorDialogs*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace DialogTest
