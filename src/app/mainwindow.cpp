@@ -4,6 +4,7 @@
 #include "editor/scripteditor.h"
 #include "help/helpwindow.h"
 #include "namer/characterpicture.h"
+#include "namer/frameexport.h"
 #include "platform/bytelineedit.h"
 #include "platform/bytetextedit.h"
 #include "platform/look.h"
@@ -87,6 +88,7 @@ MainWindow::MainWindow(QWidget* parent)
     createControls(client);
     createMenus();
     connectFrameControls();
+    new FrameExport(this);
 
     const QSize clientSize(Twips::toPixels(9135), Twips::toPixels(4815));
     client->setFixedSize(clientSize);
