@@ -31,6 +31,9 @@ FrameExport::FrameExport(MainWindow* mainWindow)
                       m_state.AttachCommand = attachCommand;
                       m_state.AttachKey = attachKey;
                   });
+          // A prompt created afresh within a run, after a close box, stands
+          // centred as well.
+          CenterOverMain(prompt, m_main);
           return prompt;
       })
 {

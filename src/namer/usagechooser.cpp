@@ -2,6 +2,7 @@
 
 #include "namer/exporttext.h"
 #include "namer/namericons.h"
+#include "platform/look.h"
 #include "platform/twips.h"
 #include "platform/windowroutines.h"
 
@@ -45,6 +46,10 @@ UsageChooser::UsageChooser(QWidget* parent)
         makeButton(this, "Command2", QStringLiteral("Flood Sign"), 1440, 480, 1215, 495);
     QPushButton* cancel =
         makeButton(this, "Command3", QStringLiteral("Cancel"), 120, 1080, 2535, 255);
+    // DejaVu Sans runs wider than the original font: at the program's size
+    // "Name Animation" would not fit its button.
+    nameAnimation->setFont(Look::sansSerif(6.75));
+    floodSign->setFont(Look::sansSerif(6.75));
     setTabOrder(nameAnimation, floodSign);
     setTabOrder(floodSign, cancel);
 

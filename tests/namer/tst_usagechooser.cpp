@@ -63,6 +63,8 @@ private slots:
             QCOMPARE(qobject_cast<QPushButton*>(control)->text(), caption);
         QCOMPARE(control->geometry(),
                  Twips::toPixels(twips.left(), twips.top(), twips.width(), twips.height()));
+        // The caption fits within the button's frame.
+        QVERIFY(control->fontMetrics().horizontalAdvance(caption) <= control->width() - 4);
     }
 
     void focusOrderAndNoDefaultButton()
