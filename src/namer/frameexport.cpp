@@ -64,7 +64,9 @@ void FrameExport::CopyFrames(bool allFrames)
     CenterOverMain(chooser, m_main);
     chooser->ask();
     // The close box destroys the chooser, and a destroyed chooser is never
-    // deactivated: nothing is exported.
+    // deactivated: nothing is exported. (The owner destroys it here, since
+    // exec() would delete a WA_DeleteOnClose dialog after every showing,
+    // also when a button only hid it.)
     if (chooser->closedByCloseBox()) {
         delete chooser;
         return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "namer/filename.h"
 #include "platform/windowholder.h"
 
 #include <QByteArray>

@@ -3,9 +3,6 @@
 #include <QByteArray>
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
-
 // The usage chooser (Form2): asks what the exported frames are for. Its
 // usage buttons report the usage word and hide it; "Cancel" only hides it.
 // Its close box destroys it. Enter and Escape press no button.
