@@ -6,6 +6,7 @@
 #include "help/helpwindow.h"
 #include "namer/characterpicker.h"
 #include "namer/characterpicture.h"
+#include "namer/frameexport.h"
 #include "namer/namerdialogs.h"
 #include "platform/bytelineedit.h"
 #include "platform/bytetextedit.h"
@@ -93,6 +94,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_characterPicker = new CharacterPicker(this);
     new NamerDialogs(this);
     new HelpMenu(this);
+    new FrameExport(this);
 
     const QSize clientSize(Twips::toPixels(9135), Twips::toPixels(4815));
     client->setFixedSize(clientSize);

@@ -1,0 +1,148 @@
+#include "modalscript.h"
+#include "namer/usagechooser.h"
+#include "platform/twips.h"
+#include "testutil.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+class TestUsageChooser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestUtil::applyLook(); }
+    void init() { m_chooser = std::make_unique<UsageChooser>(); }
+    void cleanup() { m_chooser.reset(); }
+
+    void window()
+    {
+        QCOMPARE(m_chooser->objectName(), QStringLiteral("Form2"));
+        QCOMPARE(m_chooser->windowTitle(), QStringLiteral("Vusk"));
+        QCOMPARE(m_chooser->size(), QSize(Twips::toPixels(2775), Twips::toPixels(1455)));
+        QCOMPARE(m_chooser->minimumSize(), m_chooser->maximumSize());
+        const Qt::WindowFlags flags = m_chooser->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        const QList<QSize> sizes = m_chooser->windowIcon().availableSizes();
+        QVERIFY(sizes.contains(QSize(16, 16)));
+        QVERIFY(sizes.contains(QSize(32, 32)));
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("Label1") << "Label1"
+                                << "Select a frame usage:" << QRect(120, 120, 2535, 255);
+        QTest::newRow("Command1") << "Command1"
+                                  << "Name Animation" << QRect(120, 480, 1215, 495);
+        QTest::newRow("Command2") << "Command2"
+                                  << "Flood Sign" << QRect(1440, 480, 1215, 495);
+        QTest::newRow("Command3") << "Command3"
+                                  << "Cancel" << QRect(120, 1080, 2535, 255);
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, twips);
+        auto* control = m_chooser->findChild<QWidget*>(name);
+        QVERIFY(control);
+        if (auto* label = qobject_cast<QLabel*>(control))
+            QCOMPARE(label->text(), caption);
+        else
+            QCOMPARE(qobject_cast<QPushButton*>(control)->text(), caption);
+        QCOMPARE(control->geometry(),
+                 Twips::toPixels(twips.left(), twips.top(), twips.width(), twips.height()));
+        // The caption fits within the button's frame.
+        QVERIFY(control->fontMetrics().horizontalAdvance(caption) <= control->width() - 4);
+    }
+
+    void focusOrderAndNoDefaultButton()
+    {
+        QStringList order;
+        QWidget* widget = m_chooser->findChild<QWidget*>(QStringLiteral("Command1"));
+        for (int i = 0; i < 4; ++i) {
+            order << widget->objectName();
+            do
+                widget = widget->nextInFocusChain();
+            while (!(widget->focusPolicy() & Qt::TabFocus));
+        }
+        QCOMPARE(order, (QStringList{"Command1", "Command2", "Command3", "Command1"}));
+        for (QPushButton* button : m_chooser->findChildren<QPushButton*>()) {
+            QVERIFY(!button->autoDefault());
+            QVERIFY(!button->isDefault());
+        }
+    }
+
+    void buttons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QList<QByteArray>>("usages");
+        QTest::newRow("Name Animation") << "Command1" << QList<QByteArray>{"name "};
+        QTest::newRow("Flood Sign") << "Command2" << QList<QByteArray>{"say "};
+        QTest::newRow("Cancel") << "Command3" << QList<QByteArray>{};
+    }
+    void buttons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QList<QByteArray>, usages);
+        QSignalSpy chosen(m_chooser.get(), &UsageChooser::usageChosen);
+        bool topmost = false;
+        ModalScript script({[&](QWidget* modal, QStringList& log) {
+            topmost = modal->windowHandle()->flags() & Qt::WindowStaysOnTopHint;
+            ModalScript::press(button)(modal, log);
+        }});
+        m_chooser->ask();
+        QVERIFY(topmost);
+        QVERIFY(!m_chooser->isVisible());
+        QVERIFY(!m_chooser->closedByCloseBox());
+        QList<QByteArray> reported;
+        for (const QList<QVariant>& arguments : chosen)
+            reported << arguments.at(0).toByteArray();
+        QCOMPARE(reported, usages);
+        QCOMPARE(script.log(), QStringList{QStringLiteral("Form2 Vusk")});
+    }
+
+    void enterAndEscapePressNothing()
+    {
+        QSignalSpy chosen(m_chooser.get(), &UsageChooser::usageChosen);
+        bool stillShown = false;
+        ModalScript script({[&](QWidget* modal, QStringList&) {
+                                QWidget* focus = QApplication::focusWidget();
+                                for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+                                    QTest::keyClick(focus ? focus : modal, key);
+                                stillShown = modal->isVisible();
+                            },
+                            ModalScript::press(QStringLiteral("Command3"))});
+        m_chooser->ask();
+        QVERIFY(stillShown);
+        QCOMPARE(chosen.count(), 0);
+        QVERIFY(script.finished());
+    }
+
+    void closeBoxChoosesNothing()
+    {
+        QSignalSpy chosen(m_chooser.get(), &UsageChooser::usageChosen);
+        ModalScript script({ModalScript::closeBox()});
+        m_chooser->ask();
+        QVERIFY(!m_chooser->isVisible());
+        QVERIFY(m_chooser->closedByCloseBox());
+        QCOMPARE(chosen.count(), 0);
+    }
+
+private:
+    std::unique_ptr<UsageChooser> m_chooser;
+};
+
+QTEST_MAIN(TestUsageChooser)
+#include "tst_usagechooser.moc"
