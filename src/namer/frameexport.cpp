@@ -62,15 +62,10 @@ void FrameExport::CopyFrames(bool allFrames)
     m_state.CopyAllFrames = allFrames;
     UsageChooser* chooser = usageChooser();
     CenterOverMain(chooser, m_main);
-    chooser->ask();
     // The close box destroys the chooser, and a destroyed chooser is never
-    // deactivated: nothing is exported. (The owner destroys it here, since
-    // exec() would delete a WA_DeleteOnClose dialog after every showing,
-    // also when a button only hid it.)
-    if (chooser->closedByCloseBox()) {
-        delete chooser;
+    // deactivated: nothing is exported.
+    if (!chooser->ask())
         return;
-    }
     // The chooser's buttons hid it; its modal loop has returned.
     ExportFrames();
 }
@@ -180,10 +175,9 @@ bool FrameExport::askKey(const QString& caption)
 {
     KeyPrompt* prompt = keyPrompt();
     prompt->setWindowTitle(caption);
+    // Its close box answers as "Cancel" does, and destroys it: the next
+    // showing creates it afresh.
     prompt->ask(m_state.UsageCommand);
-    // The close box destroys the prompt; the next showing creates it afresh.
-    if (prompt->closedByCloseBox())
-        delete prompt;
     return !m_state.AttachCommand.isEmpty() && !m_state.AttachKey.isEmpty();
 }
 

@@ -4,6 +4,7 @@
 #include "namer/namericons.h"
 #include "platform/bytelineedit.h"
 #include "platform/messagebox.h"
+#include "platform/showmodal.h"
 #include "platform/twips.h"
 #include "platform/windowroutines.h"
 
@@ -33,6 +34,7 @@ KeyPrompt::KeyPrompt(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form3"));
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Vusk"));
     setWindowIcon(NamerIcons::keyPrompt());
     setFixedSize(Twips::toPixels(2775), Twips::toPixels(1215));
@@ -58,7 +60,7 @@ KeyPrompt::KeyPrompt(QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &KeyPrompt::cancel);
 }
 
-void KeyPrompt::ask(const QByteArray& usageCommand)
+bool KeyPrompt::ask(const QByteArray& usageCommand)
 {
     MakeTopmost(this);
     if (usageCommand == ExportText::NameUsage)
@@ -67,7 +69,7 @@ void KeyPrompt::ask(const QByteArray& usageCommand)
         m_label1->setText(QStringLiteral("Attach flood sign to key:"));
     m_text1->setBytes(QByteArray());
     m_text1->setFocus(Qt::OtherFocusReason);
-    exec();
+    return ShowModal(this, parentWidget());
 }
 
 void KeyPrompt::attach(const QByteArray& attachCommand)
@@ -101,7 +103,7 @@ void KeyPrompt::keyPressEvent(QKeyEvent* event)
 
 void KeyPrompt::closeEvent(QCloseEvent* event)
 {
-    m_closedByCloseBox = true;
+    // The close box counts as "Cancel".
     QDialog::closeEvent(event);
     emit answered(QByteArray(), QByteArray());
 }

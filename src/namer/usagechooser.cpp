@@ -3,10 +3,10 @@
 #include "namer/exporttext.h"
 #include "namer/namericons.h"
 #include "platform/look.h"
+#include "platform/showmodal.h"
 #include "platform/twips.h"
 #include "platform/windowroutines.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -32,6 +32,7 @@ UsageChooser::UsageChooser(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Vusk"));
     setWindowIcon(NamerIcons::usageChooser());
     setFixedSize(Twips::toPixels(2775), Twips::toPixels(1455));
@@ -59,10 +60,10 @@ UsageChooser::UsageChooser(QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void UsageChooser::ask()
+bool UsageChooser::ask()
 {
     MakeTopmost(this);
-    exec();
+    return ShowModal(this, parentWidget());
 }
 
 void UsageChooser::chooseUsage(const QByteArray& usageCommand)
@@ -79,10 +80,4 @@ void UsageChooser::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void UsageChooser::closeEvent(QCloseEvent* event)
-{
-    m_closedByCloseBox = true;
-    QDialog::closeEvent(event);
 }
