@@ -5,6 +5,7 @@
 #include "platform/bytelineedit.h"
 #include "platform/bytetextedit.h"
 #include "platform/look.h"
+#include "platform/pushbutton.h"
 #include "platform/showmodal.h"
 #include "platform/twips.h"
 #include "platform/windowroutines.h"
@@ -12,21 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left,
-                        int top)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    Twips::place(button, left, top, 975, 255);
-    return button;
-}
-
-} // namespace
 
 FramesDialog::FramesDialog(MainWindow* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -64,8 +50,10 @@ void FramesDialog::createControls()
         m_boxes[k - 1] = box;
     }
 
-    QPushButton* okButton = makeButton(this, "Command1", QStringLiteral("Ok"), 5760, 3480);
-    QPushButton* cancelButton = makeButton(this, "Command2", QStringLiteral("Cancel"), 6840, 3480);
+    QPushButton* okButton =
+        MakePushButton(this, "Command1", QStringLiteral("Ok"), 5760, 3480, 975, 255);
+    QPushButton* cancelButton =
+        MakePushButton(this, "Command2", QStringLiteral("Cancel"), 6840, 3480, 975, 255);
     connect(okButton, &QPushButton::clicked, this, &FramesDialog::ok);
     connect(cancelButton, &QPushButton::clicked, this, &FramesDialog::cancel);
 }

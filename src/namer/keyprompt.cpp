@@ -4,6 +4,7 @@
 #include "namer/namericons.h"
 #include "platform/bytelineedit.h"
 #include "platform/messagebox.h"
+#include "platform/pushbutton.h"
 #include "platform/showmodal.h"
 #include "platform/twips.h"
 #include "platform/windowroutines.h"
@@ -12,21 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left,
-                        int top, int width, int height)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    Twips::place(button, left, top, width, height);
-    return button;
-}
-
-} // namespace
 
 KeyPrompt::KeyPrompt(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -47,10 +33,12 @@ KeyPrompt::KeyPrompt(QWidget* parent)
     m_text1->setObjectName(QStringLiteral("Text1"));
     Twips::place(m_text1, 120, 480, 2535, 285);
 
-    QPushButton* bind = makeButton(this, "Command1", QStringLiteral("Bind"), 120, 840, 855, 255);
-    QPushButton* alias = makeButton(this, "Command2", QStringLiteral("Alias"), 960, 840, 855, 255);
+    QPushButton* bind =
+        MakePushButton(this, "Command1", QStringLiteral("Bind"), 120, 840, 855, 255);
+    QPushButton* alias =
+        MakePushButton(this, "Command2", QStringLiteral("Alias"), 960, 840, 855, 255);
     QPushButton* cancel =
-        makeButton(this, "Command3", QStringLiteral("Cancel"), 1800, 840, 855, 255);
+        MakePushButton(this, "Command3", QStringLiteral("Cancel"), 1800, 840, 855, 255);
     setTabOrder(m_text1, bind);
     setTabOrder(bind, alias);
     setTabOrder(alias, cancel);
