@@ -97,12 +97,7 @@ void FrameExport::exportCurrentName()
         m_main->commonDialog().AskFileName(m_main, CommonDialog::Kind::SaveAs);
     if (!path)
         return;
-    const FileNameParts parts = SplitFileName(*path);
-    writeNameScript(ExportText::ScriptPath(parts, 0), m_main->Text3()->bytes());
-    if (askKey(ExportText::NameKeyPromptCaption(parts, 0))) {
-        copyToClipboard(ExportText::NameBindingLine(m_state.AttachCommand, m_state.AttachKey,
-                                                    ExportText::ScriptName(parts, 0)));
-    }
+    exportUnnumberedName(SplitFileName(*path), m_main->Text3()->bytes());
 }
 
 void FrameExport::exportCurrentFloodSign()
@@ -141,9 +136,13 @@ void FrameExport::exportAllNames()
         copyToClipboard(bindText);
     if (anyFrame)
         return;
-    // Every frame is empty: one script with an empty name, at the chosen
-    // path itself.
-    writeNameScript(ExportText::ScriptPath(parts, 0), QByteArray());
+    // Every frame is empty: one script with an empty name.
+    exportUnnumberedName(parts, QByteArray());
+}
+
+void FrameExport::exportUnnumberedName(const FileNameParts& parts, const QByteArray& frameText)
+{
+    writeNameScript(ExportText::ScriptPath(parts, 0), frameText);
     if (askKey(ExportText::NameKeyPromptCaption(parts, 0))) {
         copyToClipboard(ExportText::NameBindingLine(m_state.AttachCommand, m_state.AttachKey,
                                                     ExportText::ScriptName(parts, 0)));
