@@ -24,8 +24,9 @@ public:
 
     ByteLineEdit* box(int frame) const { return m_boxes[frame - 1]; }
 
-protected:
     void setVisible(bool visible) override;
+
+protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
