@@ -38,8 +38,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, int left,
-                     int top, int width, int height)
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                     int width, int height)
 {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
@@ -75,11 +75,10 @@ void takeWindowBackground(QWidget* widget, const QWidget* window)
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_scriptEditor([] { return new ScriptEditor; }),
-      m_helpWindow([] { return new HelpWindow; })
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_scriptEditor([] { return new ScriptEditor; }), m_helpWindow([] { return new HelpWindow; })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vusk"));
@@ -125,8 +124,8 @@ void MainWindow::createControls(QWidget* client)
     m_picture2->setObjectName(QStringLiteral("Picture2"));
     Twips::place(m_picture2, 4320, 120, 4095, 1815);
 
-    QGroupBox* frame1 = makeFrame(client, "Frame1", QStringLiteral("Highlighted"), 4320, 2040,
-                                  1575, 1095);
+    QGroupBox* frame1 =
+        makeFrame(client, "Frame1", QStringLiteral("Highlighted"), 4320, 2040, 1575, 1095);
     m_text1 = new ByteLineEdit(frame1);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setReadOnly(true);
@@ -138,14 +137,14 @@ void MainWindow::createControls(QWidget* client)
     m_text2->setFont(Look::fixedsys(18));
     Twips::place(m_text2, 1080, 240, 375, 735);
 
-    QGroupBox* frame2 = makeFrame(client, "Frame2", QStringLiteral("Character Convertor"), 6000,
-                                  2040, 2415, 1095);
+    QGroupBox* frame2 =
+        makeFrame(client, "Frame2", QStringLiteral("Character Convertor"), 6000, 2040, 2415, 1095);
     makeButton(frame2, "Command4", QStringLiteral("Normal/Funky"), 120, 240, 2175, 255);
     makeButton(frame2, "Command5", QStringLiteral("Largecase/Smallcase"), 120, 480, 2175, 255);
     makeButton(frame2, "Command6", QStringLiteral("Letter/Pixel (@, *)"), 120, 720, 2175, 255);
 
-    QGroupBox* frame3 = makeFrame(client, "Frame3", QStringLiteral("Current Selection"), 4320,
-                                  3240, 4095, 1095);
+    QGroupBox* frame3 =
+        makeFrame(client, "Frame3", QStringLiteral("Current Selection"), 4320, 3240, 4095, 1095);
     m_text3 = new ByteTextEdit(frame3);
     m_text3->setObjectName(QStringLiteral("Text3"));
     m_text3->setFont(Look::fixedsys(18));
@@ -227,7 +226,8 @@ void MainWindow::connectFrameControls()
     });
     connect(button("Command9"), &QPushButton::clicked, this, &MainWindow::PreviousFrame);
     connect(button("Command10"), &QPushButton::clicked, this, &MainWindow::NextFrame);
-    connect(button("Command8"), &QPushButton::clicked, this, [this] { m_playback.RewindOn = true; });
+    connect(button("Command8"), &QPushButton::clicked, this,
+            [this] { m_playback.RewindOn = true; });
     connect(button("Command11"), &QPushButton::clicked, this, [this] { m_playback.PlayOn = true; });
 
     connect(button("Command1"), &QPushButton::clicked, this, &MainWindow::ClearCurrentFrame);

@@ -38,8 +38,8 @@ void drawBlockTitle(QPainter& painter, int left, int top, int block)
             for (int column = 0; column < 5; ++column) {
                 if (letters[letter][row][column] != 'X')
                     continue;
-                const QRect tile(left + (letter * 6 + column) * block, top + row * block,
-                                 block - 1, block - 1);
+                const QRect tile(left + (letter * 6 + column) * block, top + row * block, block - 1,
+                                 block - 1);
                 painter.fillRect(tile, QColor(176, 112, 40));
                 painter.fillRect(tile.adjusted(0, 0, -tile.width() / 2, -tile.height() / 2),
                                  QColor(232, 176, 72));

@@ -4,6 +4,7 @@
 #include "editor/editorimages.h"
 #include "platform/codepage.h"
 #include "platform/look.h"
+#include "platform/pushbutton.h"
 #include "platform/twips.h"
 
 #include <QApplication>
@@ -15,16 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    Twips::place(button, left, 1920, 855, 255);
-    return button;
-}
 
 QLabel* makeBorderedLabel(QWidget* parent, const QString& name, const QString& caption)
 {
@@ -70,8 +61,9 @@ ColourDialog::ColourDialog(QWidget* parent)
     m_upperCopy = valueOf(m_upper);
     m_lowerCopy = valueOf(m_lower);
 
-    QPushButton* ok = makeButton(this, "Command1", QStringLiteral("Ok"), 120);
-    QPushButton* cancel = makeButton(this, "Command2", QStringLiteral("Cancel"), 1320);
+    QPushButton* ok = MakePushButton(this, "Command1", QStringLiteral("Ok"), 120, 1920, 855, 255);
+    QPushButton* cancel =
+        MakePushButton(this, "Command2", QStringLiteral("Cancel"), 1320, 1920, 855, 255);
     connect(ok, &QPushButton::clicked, this, &ColourDialog::Ok);
     connect(cancel, &QPushButton::clicked, this, &ColourDialog::Cancel);
 }

@@ -3,6 +3,7 @@
 #include "editor/editorimages.h"
 #include "platform/bytelineedit.h"
 #include "platform/look.h"
+#include "platform/pushbutton.h"
 #include "platform/twips.h"
 
 #include <QKeyEvent>
@@ -20,16 +21,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Twips::place(label, left, top, width, height);
     return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    Twips::place(button, left, 2520, 855, 255);
-    return button;
 }
 
 } // namespace
@@ -74,8 +65,9 @@ WeaponDialog::WeaponDialog(WeaponState& state, QWidget* parent)
     Twips::place(m_text2, 2400, 1680, 855, 735);
     connect(m_text2, &ByteLineEdit::bytesChanged, this, &WeaponDialog::AmountChange);
 
-    QPushButton* ok = makeButton(this, "Command1", QStringLiteral("OK"), 120);
-    QPushButton* cancel = makeButton(this, "Command2", QStringLiteral("Cancel"), 2400);
+    QPushButton* ok = MakePushButton(this, "Command1", QStringLiteral("OK"), 120, 2520, 855, 255);
+    QPushButton* cancel =
+        MakePushButton(this, "Command2", QStringLiteral("Cancel"), 2400, 2520, 855, 255);
     connect(ok, &QPushButton::clicked, this, [this] {
         setResult(QDialog::Accepted);
         hide();

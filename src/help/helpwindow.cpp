@@ -4,6 +4,7 @@
 #include "platform/bytetextedit.h"
 #include "platform/look.h"
 #include "platform/messagebox.h"
+#include "platform/pushbutton.h"
 #include "platform/twips.h"
 #include "platform/windowroutines.h"
 
@@ -55,17 +56,6 @@ QRadioButton* makeOption(QWidget* parent, const char* name, const QString& capti
     option->setPalette(white);
     Twips::place(option, left, 4800, 975, 255);
     return option;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left,
-                        int width)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    Twips::place(button, left, 4800, width, 255);
-    return button;
 }
 
 } // namespace
@@ -135,9 +125,11 @@ void HelpWindow::createButtons()
     connect(m_option2, &QRadioButton::clicked, this, &HelpWindow::showTutorialPage);
     connect(m_option3, &QRadioButton::clicked, this, &HelpWindow::showAtlasPage);
 
-    QPushButton* info = makeButton(this, "Command2", QStringLiteral("Info"), 5160, 495);
+    QPushButton* info =
+        MakePushButton(this, "Command2", QStringLiteral("Info"), 5160, 4800, 495, 255);
     connect(info, &QPushButton::clicked, this, &HelpWindow::showInfo);
-    QPushButton* exit = makeButton(this, "Command1", QStringLiteral("Exit"), 5760, 975);
+    QPushButton* exit =
+        MakePushButton(this, "Command1", QStringLiteral("Exit"), 5760, 4800, 975, 255);
     connect(exit, &QPushButton::clicked, this, &QWidget::hide);
 
     for (QWidget* control :

@@ -4,7 +4,8 @@
 
 // The parts of a full path, cut at the last directory separator and then
 // at the last "." of the file name. FileDir + FileBase + FileExt is the path.
-struct FileNameParts {
+struct FileNameParts
+{
     QString FileDir;     // up to and including the last separator
     QString FileNameExt; // after it
     QString FileBase;    // the file name without its extension

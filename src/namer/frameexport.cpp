@@ -62,15 +62,10 @@ void FrameExport::CopyFrames(bool allFrames)
     m_state.CopyAllFrames = allFrames;
     UsageChooser* chooser = usageChooser();
     CenterOverMain(chooser, m_main);
-    chooser->ask();
     // The close box destroys the chooser, and a destroyed chooser is never
-    // deactivated: nothing is exported. (The owner destroys it here, since
-    // exec() would delete a WA_DeleteOnClose dialog after every showing,
-    // also when a button only hid it.)
-    if (chooser->closedByCloseBox()) {
-        delete chooser;
+    // deactivated: nothing is exported.
+    if (!chooser->ask())
         return;
-    }
     // The chooser's buttons hid it; its modal loop has returned.
     ExportFrames();
 }
@@ -102,12 +97,7 @@ void FrameExport::exportCurrentName()
         m_main->commonDialog().AskFileName(m_main, CommonDialog::Kind::SaveAs);
     if (!path)
         return;
-    const FileNameParts parts = SplitFileName(*path);
-    writeNameScript(ExportText::ScriptPath(parts, 0), m_main->Text3()->bytes());
-    if (askKey(ExportText::NameKeyPromptCaption(parts, 0))) {
-        copyToClipboard(ExportText::NameBindingLine(m_state.AttachCommand, m_state.AttachKey,
-                                                    ExportText::ScriptName(parts, 0)));
-    }
+    exportUnnumberedName(SplitFileName(*path), m_main->Text3()->bytes());
 }
 
 void FrameExport::exportCurrentFloodSign()
@@ -146,9 +136,13 @@ void FrameExport::exportAllNames()
         copyToClipboard(bindText);
     if (anyFrame)
         return;
-    // Every frame is empty: one script with an empty name, at the chosen
-    // path itself.
-    writeNameScript(ExportText::ScriptPath(parts, 0), QByteArray());
+    // Every frame is empty: one script with an empty name.
+    exportUnnumberedName(parts, QByteArray());
+}
+
+void FrameExport::exportUnnumberedName(const FileNameParts& parts, const QByteArray& frameText)
+{
+    writeNameScript(ExportText::ScriptPath(parts, 0), frameText);
     if (askKey(ExportText::NameKeyPromptCaption(parts, 0))) {
         copyToClipboard(ExportText::NameBindingLine(m_state.AttachCommand, m_state.AttachKey,
                                                     ExportText::ScriptName(parts, 0)));
@@ -180,10 +174,9 @@ bool FrameExport::askKey(const QString& caption)
 {
     KeyPrompt* prompt = keyPrompt();
     prompt->setWindowTitle(caption);
+    // Its close box answers as "Cancel" does, and destroys it: the next
+    // showing creates it afresh.
     prompt->ask(m_state.UsageCommand);
-    // The close box destroys the prompt; the next showing creates it afresh.
-    if (prompt->closedByCloseBox())
-        delete prompt;
     return !m_state.AttachCommand.isEmpty() && !m_state.AttachKey.isEmpty();
 }
 

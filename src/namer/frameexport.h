@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+struct FileNameParts;
 class KeyPrompt;
 class MainWindow;
 class UsageChooser;
@@ -50,6 +51,9 @@ private:
     void exportCurrentFloodSign();
     void exportAllNames();
     void exportAllFloodSign();
+    // One name script at the chosen path itself, without a frame number,
+    // and the key prompt for its binding line.
+    void exportUnnumberedName(const FileNameParts& parts, const QByteArray& frameText);
 
     // Writes one name script; a failure is reported and the run goes on.
     void writeNameScript(const QString& path, const QByteArray& frameText);

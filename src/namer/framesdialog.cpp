@@ -5,30 +5,14 @@
 #include "platform/bytelineedit.h"
 #include "platform/bytetextedit.h"
 #include "platform/look.h"
+#include "platform/pushbutton.h"
+#include "platform/showmodal.h"
 #include "platform/twips.h"
 #include "platform/windowroutines.h"
 
-#include <QEventLoop>
-#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left,
-                        int top)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    Twips::place(button, left, top, 975, 255);
-    return button;
-}
-
-} // namespace
 
 FramesDialog::FramesDialog(MainWindow* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -40,7 +24,6 @@ FramesDialog::FramesDialog(MainWindow* mainWindow)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Vusk - Animation Frames"));
     setWindowIcon(DialogIcons::filingCabinet());
-    setWindowModality(Qt::ApplicationModal);
     setFixedSize(Twips::toPixels(7935), Twips::toPixels(3855));
     createControls();
 }
@@ -67,8 +50,10 @@ void FramesDialog::createControls()
         m_boxes[k - 1] = box;
     }
 
-    QPushButton* okButton = makeButton(this, "Command1", QStringLiteral("Ok"), 5760, 3480);
-    QPushButton* cancelButton = makeButton(this, "Command2", QStringLiteral("Cancel"), 6840, 3480);
+    QPushButton* okButton =
+        MakePushButton(this, "Command1", QStringLiteral("Ok"), 5760, 3480, 975, 255);
+    QPushButton* cancelButton =
+        MakePushButton(this, "Command2", QStringLiteral("Cancel"), 6840, 3480, 975, 255);
     connect(okButton, &QPushButton::clicked, this, &FramesDialog::ok);
     connect(cancelButton, &QPushButton::clicked, this, &FramesDialog::cancel);
 }
@@ -77,21 +62,16 @@ void FramesDialog::showModally()
 {
     CenterOnScreen(this);
     activate();
+    ShowModal(this, m_mainWindow);
+}
 
-    // QDialog::exec() destroys a dialog with WA_DeleteOnClose whenever its
-    // loop ends, but this one outlives "Ok" and "Cancel": it runs a modal
-    // loop of its own that ends when it is hidden or destroyed.
-    QPointer<FramesDialog> guard(this);
-    QEventLoop loop;
-    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    m_modalLoop = &loop;
-    show();
+void FramesDialog::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
     // Showing a dialog hands its focus widget a tab focus, which selects a
     // line box's whole text: put the caret back at the end.
-    focusCurrentBox();
-    loop.exec(QEventLoop::DialogExec);
-    if (guard)
-        m_modalLoop = nullptr;
+    if (visible)
+        focusCurrentBox();
 }
 
 void FramesDialog::activate()
@@ -141,11 +121,4 @@ void FramesDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void FramesDialog::hideEvent(QHideEvent* event)
-{
-    QDialog::hideEvent(event);
-    if (m_modalLoop && !event->spontaneous())
-        m_modalLoop->quit();
 }

@@ -6,7 +6,6 @@
 
 class ByteLineEdit;
 class MainWindow;
-class QEventLoop;
 
 // The frames dialog (Form10): all eight frames at once, box k (Text1 to
 // Text8) for frame k. Modal; "Ok" stores every box into the frames and
@@ -19,15 +18,16 @@ class FramesDialog : public QDialog
 public:
     explicit FramesDialog(MainWindow* mainWindow);
 
-    // Centres the dialog on the screen and shows it modally; returns once it
-    // is hidden or destroyed.
+    // Centres the dialog on the screen and shows it modally over the main
+    // window; returns once it is hidden or its close box has destroyed it.
     void showModally();
 
     ByteLineEdit* box(int frame) const { return m_boxes[frame - 1]; }
 
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void createControls();
@@ -40,5 +40,4 @@ private:
 
     MainWindow* m_mainWindow;
     std::array<ByteLineEdit*, 8> m_boxes{};
-    QEventLoop* m_modalLoop = nullptr;
 };

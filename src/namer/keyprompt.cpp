@@ -4,6 +4,8 @@
 #include "namer/namericons.h"
 #include "platform/bytelineedit.h"
 #include "platform/messagebox.h"
+#include "platform/pushbutton.h"
+#include "platform/showmodal.h"
 #include "platform/twips.h"
 #include "platform/windowroutines.h"
 
@@ -12,27 +14,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left,
-                        int top, int width, int height)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    Twips::place(button, left, top, width, height);
-    return button;
-}
-
-} // namespace
-
 KeyPrompt::KeyPrompt(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form3"));
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Vusk"));
     setWindowIcon(NamerIcons::keyPrompt());
     setFixedSize(Twips::toPixels(2775), Twips::toPixels(1215));
@@ -45,10 +33,12 @@ KeyPrompt::KeyPrompt(QWidget* parent)
     m_text1->setObjectName(QStringLiteral("Text1"));
     Twips::place(m_text1, 120, 480, 2535, 285);
 
-    QPushButton* bind = makeButton(this, "Command1", QStringLiteral("Bind"), 120, 840, 855, 255);
-    QPushButton* alias = makeButton(this, "Command2", QStringLiteral("Alias"), 960, 840, 855, 255);
+    QPushButton* bind =
+        MakePushButton(this, "Command1", QStringLiteral("Bind"), 120, 840, 855, 255);
+    QPushButton* alias =
+        MakePushButton(this, "Command2", QStringLiteral("Alias"), 960, 840, 855, 255);
     QPushButton* cancel =
-        makeButton(this, "Command3", QStringLiteral("Cancel"), 1800, 840, 855, 255);
+        MakePushButton(this, "Command3", QStringLiteral("Cancel"), 1800, 840, 855, 255);
     setTabOrder(m_text1, bind);
     setTabOrder(bind, alias);
     setTabOrder(alias, cancel);
@@ -58,7 +48,7 @@ KeyPrompt::KeyPrompt(QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &KeyPrompt::cancel);
 }
 
-void KeyPrompt::ask(const QByteArray& usageCommand)
+bool KeyPrompt::ask(const QByteArray& usageCommand)
 {
     MakeTopmost(this);
     if (usageCommand == ExportText::NameUsage)
@@ -67,7 +57,7 @@ void KeyPrompt::ask(const QByteArray& usageCommand)
         m_label1->setText(QStringLiteral("Attach flood sign to key:"));
     m_text1->setBytes(QByteArray());
     m_text1->setFocus(Qt::OtherFocusReason);
-    exec();
+    return ShowModal(this, parentWidget());
 }
 
 void KeyPrompt::attach(const QByteArray& attachCommand)
@@ -101,7 +91,7 @@ void KeyPrompt::keyPressEvent(QKeyEvent* event)
 
 void KeyPrompt::closeEvent(QCloseEvent* event)
 {
-    m_closedByCloseBox = true;
+    // The close box counts as "Cancel".
     QDialog::closeEvent(event);
     emit answered(QByteArray(), QByteArray());
 }

@@ -17,12 +17,10 @@ class KeyPrompt : public QDialog
 public:
     explicit KeyPrompt(QWidget* parent = nullptr);
 
-    // Prepares the prompt for the usage word ("name " or "say "), shows it
-    // modally and returns when it has been hidden or closed.
-    void ask(const QByteArray& usageCommand);
-    // True once the close box has closed the prompt: its owner then
-    // destroys it.
-    bool closedByCloseBox() const { return m_closedByCloseBox; }
+    // Prepares the prompt for the usage word ("name " or "say ") and shows it
+    // modally over its parent. True once its buttons have hidden it; false
+    // once its close box has destroyed it.
+    bool ask(const QByteArray& usageCommand);
 
     QLabel* Label1() const { return m_label1; }
     ByteLineEdit* Text1() const { return m_text1; }
@@ -42,5 +40,4 @@ private:
 
     QLabel* m_label1 = nullptr;
     ByteLineEdit* m_text1 = nullptr;
-    bool m_closedByCloseBox = false;
 };

@@ -3,7 +3,8 @@
 #include <vector>
 
 // Playback of the eight frames, one step a tick of the main window's timer.
-struct PlaybackFlags {
+struct PlaybackFlags
+{
     bool RewindOn = false;
     bool PlayOn = false;
 };

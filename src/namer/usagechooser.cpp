@@ -3,28 +3,14 @@
 #include "namer/exporttext.h"
 #include "namer/namericons.h"
 #include "platform/look.h"
+#include "platform/pushbutton.h"
+#include "platform/showmodal.h"
 #include "platform/twips.h"
 #include "platform/windowroutines.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left,
-                        int top, int width, int height)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    Twips::place(button, left, top, width, height);
-    return button;
-}
-
-} // namespace
 
 UsageChooser::UsageChooser(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -32,6 +18,7 @@ UsageChooser::UsageChooser(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Vusk"));
     setWindowIcon(NamerIcons::usageChooser());
     setFixedSize(Twips::toPixels(2775), Twips::toPixels(1455));
@@ -41,11 +28,11 @@ UsageChooser::UsageChooser(QWidget* parent)
     Twips::place(label, 120, 120, 2535, 255);
 
     QPushButton* nameAnimation =
-        makeButton(this, "Command1", QStringLiteral("Name Animation"), 120, 480, 1215, 495);
+        MakePushButton(this, "Command1", QStringLiteral("Name Animation"), 120, 480, 1215, 495);
     QPushButton* floodSign =
-        makeButton(this, "Command2", QStringLiteral("Flood Sign"), 1440, 480, 1215, 495);
+        MakePushButton(this, "Command2", QStringLiteral("Flood Sign"), 1440, 480, 1215, 495);
     QPushButton* cancel =
-        makeButton(this, "Command3", QStringLiteral("Cancel"), 120, 1080, 2535, 255);
+        MakePushButton(this, "Command3", QStringLiteral("Cancel"), 120, 1080, 2535, 255);
     // DejaVu Sans runs wider than the original font: at the program's size
     // "Name Animation" would not fit its button.
     nameAnimation->setFont(Look::sansSerif(6.75));
@@ -59,10 +46,10 @@ UsageChooser::UsageChooser(QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void UsageChooser::ask()
+bool UsageChooser::ask()
 {
     MakeTopmost(this);
-    exec();
+    return ShowModal(this, parentWidget());
 }
 
 void UsageChooser::chooseUsage(const QByteArray& usageCommand)
@@ -79,10 +66,4 @@ void UsageChooser::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void UsageChooser::closeEvent(QCloseEvent* event)
-{
-    m_closedByCloseBox = true;
-    QDialog::closeEvent(event);
 }

@@ -13,12 +13,9 @@ class UsageChooser : public QDialog
 public:
     explicit UsageChooser(QWidget* parent = nullptr);
 
-    // Shows the chooser modally and returns when it has been hidden or
-    // closed.
-    void ask();
-    // True once the close box has closed the chooser: its owner then
-    // destroys it.
-    bool closedByCloseBox() const { return m_closedByCloseBox; }
+    // Shows the chooser modally over its parent. True once its buttons have
+    // hidden it; false once its close box has destroyed it.
+    bool ask();
 
 signals:
     // "name " or "say ", with its trailing blank.
@@ -26,10 +23,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void chooseUsage(const QByteArray& usageCommand);
-
-    bool m_closedByCloseBox = false;
 };

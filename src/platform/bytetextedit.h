@@ -47,7 +47,8 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
-    struct CharPosition {
+    struct CharPosition
+    {
         int position = 0;
         bool insidePair = false; // between the CR and the LF of a pair
     };

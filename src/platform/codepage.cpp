@@ -28,7 +28,8 @@ constexpr std::array<char16_t, 32> HighPictures = {
 constexpr char16_t DeletePicture = 0x2302;
 constexpr char16_t SoftHyphenPicture = 0x2010;
 
-struct ReverseTable {
+struct ReverseTable
+{
     QHash<char16_t, unsigned char> map;
     ReverseTable()
     {

@@ -34,6 +34,7 @@ private:
 bool ShowModal(QWidget* window, QWidget* owner)
 {
     QPointer<QWidget> guard(window);
+    const bool deleteOnClose = window->testAttribute(Qt::WA_DeleteOnClose);
     window->winId(); // the native window, so that it can be stacked over the owner
     if (owner && owner->window()->windowHandle())
         window->windowHandle()->setTransientParent(owner->window()->windowHandle());
@@ -46,7 +47,15 @@ bool ShowModal(QWidget* window, QWidget* owner)
     if (window->isVisible())
         loop.exec(QEventLoop::DialogExec);
 
+    if (!guard)
+        return false;
     // Closing a WA_DeleteOnClose window takes the attribute away as it
-    // schedules the deletion; a window that only hid itself keeps it.
-    return guard && !guard->isVisible() && guard->testAttribute(Qt::WA_DeleteOnClose);
+    // schedules the deletion; a window that only hid itself keeps it. The
+    // deletion is done here and now: a later turn of the event loop could
+    // come after the caller has shown the dying window again.
+    if (deleteOnClose && !guard->testAttribute(Qt::WA_DeleteOnClose)) {
+        delete guard.data();
+        return false;
+    }
+    return !guard->isVisible();
 }

@@ -77,8 +77,8 @@ QRect outerRect(const QWidget* window)
     const QMargins margins = frameMargins(window);
     const QRect inner = window->geometry();
     const QPoint topLeft = inner.topLeft() - QPoint(known.left(), known.top());
-    const QSize size = inner.size() + QSize(margins.left() + margins.right(),
-                                            margins.top() + margins.bottom());
+    const QSize size =
+        inner.size() + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
     return QRect(fromPixels(topLeft.x()), fromPixels(topLeft.y()), fromPixels(size.width()),
                  fromPixels(size.height()));
 }

@@ -13,7 +13,10 @@ namespace Twips {
 inline constexpr int PerPixel = 15;
 
 int toPixels(double twips);
-inline constexpr int fromPixels(int pixels) { return pixels * PerPixel; }
+inline constexpr int fromPixels(int pixels)
+{
+    return pixels * PerPixel;
+}
 
 // A rectangle given in twips, in pixels.
 QRect toPixels(int left, int top, int width, int height);

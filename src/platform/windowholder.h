@@ -8,8 +8,7 @@
 // Holds a window that is created at its first use. Leaving the window by
 // its buttons only hides it; its close box destroys it (WA_DeleteOnClose),
 // and the next use creates it afresh in its initial state.
-template <class Window>
-class WindowHolder
+template <class Window> class WindowHolder
 {
 public:
     using Factory = std::function<Window*()>;

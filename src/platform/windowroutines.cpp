@@ -60,8 +60,8 @@ protected:
     {
         if (watched == m_window && !m_done) {
             const auto type = event->type();
-            if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show
-                || type == QEvent::WindowActivate)
+            if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+                type == QEvent::WindowActivate)
                 check();
         }
         return QObject::eventFilter(watched, event);

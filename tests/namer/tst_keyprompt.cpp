@@ -6,12 +6,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
-
-#include <memory>
 
 namespace {
 
@@ -51,8 +50,9 @@ class TestKeyPrompt : public QObject
 
 private slots:
     void initTestCase() { TestUtil::applyLook(); }
-    void init() { m_prompt = std::make_unique<KeyPrompt>(); }
-    void cleanup() { m_prompt.reset(); }
+    // Its close box destroys the prompt.
+    void init() { m_prompt = new KeyPrompt; }
+    void cleanup() { delete m_prompt.data(); }
 
     void window()
     {
@@ -170,20 +170,20 @@ private slots:
         QFETCH(QByteArray, typed);
         QFETCH(QString, button);
         QFETCH(Answer, answer);
-        QSignalSpy answered(m_prompt.get(), &KeyPrompt::answered);
+        QSignalSpy answered(m_prompt.data(), &KeyPrompt::answered);
         ModalScript script({[&](QWidget* modal, QStringList& log) {
             m_prompt->Text1()->setBytes(typed);
             ModalScript::press(button)(modal, log);
         }});
-        m_prompt->ask("name ");
+        const bool hidden = m_prompt->ask("name ");
         QVERIFY(!m_prompt->isVisible());
-        QVERIFY(!m_prompt->closedByCloseBox());
+        QVERIFY(hidden);
         QCOMPARE(reported(answered), QList<Answer>{answer});
     }
 
     void typedKeyIsKeptAsTyped()
     {
-        QSignalSpy answered(m_prompt.get(), &KeyPrompt::answered);
+        QSignalSpy answered(m_prompt.data(), &KeyPrompt::answered);
         ModalScript script({[&](QWidget* modal, QStringList& log) {
             QTest::keyClicks(m_prompt->Text1(), QStringLiteral(" mouse2 "));
             ModalScript::press(QStringLiteral("Command2"))(modal, log);
@@ -201,7 +201,7 @@ private slots:
     void emptyKeyIsRefused()
     {
         QFETCH(QString, button);
-        QSignalSpy answered(m_prompt.get(), &KeyPrompt::answered);
+        QSignalSpy answered(m_prompt.data(), &KeyPrompt::answered);
         QString afterMessage;
         ModalScript script(
             {[&](QWidget* modal, QStringList& log) { clickButton(modal, button, log); },
@@ -221,20 +221,21 @@ private slots:
 
     void closeBoxLeavesWithoutAnAnswer()
     {
-        QSignalSpy answered(m_prompt.get(), &KeyPrompt::answered);
+        QSignalSpy answered(m_prompt.data(), &KeyPrompt::answered);
         ModalScript script({[&](QWidget* modal, QStringList& log) {
             QTest::keyClicks(m_prompt->Text1(), QStringLiteral("j"));
             ModalScript::closeBox()(modal, log);
         }});
-        m_prompt->ask("name ");
-        QVERIFY(!m_prompt->isVisible());
-        QVERIFY(m_prompt->closedByCloseBox());
+        const bool hidden = m_prompt->ask("name ");
+        // Destroyed, and so no longer shown.
+        QVERIFY(m_prompt.isNull());
+        QVERIFY(!hidden);
         QCOMPARE(reported(answered), QList<Answer>{Answer("", "")});
     }
 
     void enterAndEscapePressNothing()
     {
-        QSignalSpy answered(m_prompt.get(), &KeyPrompt::answered);
+        QSignalSpy answered(m_prompt.data(), &KeyPrompt::answered);
         bool stillShown = false;
         ModalScript script({[&](QWidget* modal, QStringList&) {
                                 QTest::keyClicks(m_prompt->Text1(), QStringLiteral("j"));
@@ -250,7 +251,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<KeyPrompt> m_prompt;
+    QPointer<KeyPrompt> m_prompt;
 };
 
 QTEST_MAIN(TestKeyPrompt)

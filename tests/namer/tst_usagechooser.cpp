@@ -5,12 +5,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
-
-#include <memory>
 
 class TestUsageChooser : public QObject
 {
@@ -18,8 +17,9 @@ class TestUsageChooser : public QObject
 
 private slots:
     void initTestCase() { TestUtil::applyLook(); }
-    void init() { m_chooser = std::make_unique<UsageChooser>(); }
-    void cleanup() { m_chooser.reset(); }
+    // Its close box destroys the chooser.
+    void init() { m_chooser = new UsageChooser; }
+    void cleanup() { delete m_chooser.data(); }
 
     void window()
     {
@@ -96,16 +96,16 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QList<QByteArray>, usages);
-        QSignalSpy chosen(m_chooser.get(), &UsageChooser::usageChosen);
+        QSignalSpy chosen(m_chooser.data(), &UsageChooser::usageChosen);
         bool topmost = false;
         ModalScript script({[&](QWidget* modal, QStringList& log) {
             topmost = modal->windowHandle()->flags() & Qt::WindowStaysOnTopHint;
             ModalScript::press(button)(modal, log);
         }});
-        m_chooser->ask();
+        const bool hidden = m_chooser->ask();
         QVERIFY(topmost);
         QVERIFY(!m_chooser->isVisible());
-        QVERIFY(!m_chooser->closedByCloseBox());
+        QVERIFY(hidden);
         QList<QByteArray> reported;
         for (const QList<QVariant>& arguments : chosen)
             reported << arguments.at(0).toByteArray();
@@ -115,7 +115,7 @@ private slots:
 
     void enterAndEscapePressNothing()
     {
-        QSignalSpy chosen(m_chooser.get(), &UsageChooser::usageChosen);
+        QSignalSpy chosen(m_chooser.data(), &UsageChooser::usageChosen);
         bool stillShown = false;
         ModalScript script({[&](QWidget* modal, QStringList&) {
                                 QWidget* focus = QApplication::focusWidget();
@@ -132,16 +132,17 @@ private slots:
 
     void closeBoxChoosesNothing()
     {
-        QSignalSpy chosen(m_chooser.get(), &UsageChooser::usageChosen);
+        QSignalSpy chosen(m_chooser.data(), &UsageChooser::usageChosen);
         ModalScript script({ModalScript::closeBox()});
-        m_chooser->ask();
-        QVERIFY(!m_chooser->isVisible());
-        QVERIFY(m_chooser->closedByCloseBox());
+        const bool hidden = m_chooser->ask();
+        // Destroyed, and so no longer shown.
+        QVERIFY(m_chooser.isNull());
+        QVERIFY(!hidden);
         QCOMPARE(chosen.count(), 0);
     }
 
 private:
-    std::unique_ptr<UsageChooser> m_chooser;
+    QPointer<UsageChooser> m_chooser;
 };
 
 QTEST_MAIN(TestUsageChooser)
