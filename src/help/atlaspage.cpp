@@ -134,12 +134,12 @@ void AtlasPage::createPictures()
 void AtlasPage::createLabels()
 {
     for (int n = 1; n <= Atlas::LabelCount; ++n) {
-        const Atlas::LabelSpec& spec = Atlas::labels()[n - 1];
-        auto* label = new HelpLabel(QLatin1String(spec.caption), picture(spec.picture));
-        label->setObjectName(QLatin1String(spec.name));
+        const Atlas::LabelSpec& entry = Atlas::labels()[n - 1];
+        auto* label = new HelpLabel(QLatin1String(entry.caption), picture(entry.picture));
+        label->setObjectName(QLatin1String(entry.name));
         label->setFont(atlasLabelFont());
         label->setTextColour(RestGreen);
-        Twips::place(label, spec.left, spec.top, spec.width, Atlas::LabelHeight);
+        Twips::place(label, entry.left, entry.top, entry.width, Atlas::LabelHeight);
         connect(label, &HelpLabel::mouseMoved, this, [this, n] { onLabelMoved(n); });
         connect(label, &HelpLabel::mousePressed, this,
                 [this, n](QPoint press) { OpenDescription(n, press); });
@@ -150,11 +150,11 @@ void AtlasPage::createLabels()
 
 void AtlasPage::createPointerLines()
 {
-    for (const Atlas::LineSpec& spec : Atlas::pointerLines()) {
-        const Atlas::LabelSpec& owner = Atlas::labels()[spec.label - 1];
+    for (const Atlas::LineSpec& entry : Atlas::pointerLines()) {
+        const Atlas::LabelSpec& owner = Atlas::labels()[entry.label - 1];
         auto* line =
-            new LineControl(spec.x1, spec.y1, spec.x2, spec.y2, HoverGreen, picture(owner.picture));
-        line->setObjectName(QLatin1String(spec.name));
+            new LineControl(entry.x1, entry.y1, entry.x2, entry.y2, HoverGreen, picture(owner.picture));
+        line->setObjectName(QLatin1String(entry.name));
     }
 }
 
@@ -218,12 +218,12 @@ void AtlasPage::onLabelMoved(int n)
 
 void AtlasPage::OpenDescription(int n, QPoint press)
 {
-    const Atlas::LabelSpec& spec = Atlas::labels()[n - 1];
+    const Atlas::LabelSpec& entry = Atlas::labels()[n - 1];
     const HelpLabel* label = m_labels[n - 1];
-    const AtlasPicture* box = picture(spec.picture);
+    const AtlasPicture* box = picture(entry.picture);
     const QPoint place =
         Atlas::DescriptionBoxPlace(toTwips(box->pos()), toTwips(label->pos()), toTwips(press),
-                                   m_text3->size() * Twips::PerPixel, spec.corner);
+                                   m_text3->size() * Twips::PerPixel, entry.corner);
     moveInTwips(m_text3, place);
     m_text3->show();
     moveInTwips(m_text2, Atlas::DescriptionShadowPlace(toTwips(m_text3->pos())));
