@@ -65,10 +65,10 @@ public:
     // Where the box's corner lands for a press at `local` on label n.
     QRect expectedBox(int n, QPoint local)
     {
-        const Atlas::LabelSpec& spec = Atlas::labels()[n - 1];
+        const Atlas::LabelSpec& entry = Atlas::labels()[n - 1];
         const QPoint topLeft = Atlas::DescriptionBoxPlace(
-            QPoint(120, 600), QPoint(spec.left, spec.top), local * Twips::PerPixel,
-            Atlas::DescriptionBoxSize, spec.corner);
+            QPoint(120, 600), QPoint(entry.left, entry.top), local * Twips::PerPixel,
+            Atlas::DescriptionBoxSize, entry.corner);
         return Twips::toPixels(topLeft.x(), topLeft.y(), Atlas::DescriptionBoxSize.width(),
                                Atlas::DescriptionBoxSize.height());
     }
@@ -119,12 +119,12 @@ private slots:
         QVERIFY(tan->font().bold());
 
         for (int n = 1; n <= Atlas::LabelCount; ++n) {
-            const Atlas::LabelSpec& spec = Atlas::labels()[n - 1];
+            const Atlas::LabelSpec& entry = Atlas::labels()[n - 1];
             HelpLabel* label = atlas->label(n);
-            QCOMPARE(label->objectName(), QString(spec.name));
-            QCOMPARE(label->text(), QString(spec.caption));
-            QCOMPARE(label->parentWidget(), atlas->picture(spec.picture));
-            QCOMPARE(label->geometry(), Twips::toPixels(spec.left, spec.top, spec.width, 255));
+            QCOMPARE(label->objectName(), QString(entry.name));
+            QCOMPARE(label->text(), QString(entry.caption));
+            QCOMPARE(label->parentWidget(), atlas->picture(entry.picture));
+            QCOMPARE(label->geometry(), Twips::toPixels(entry.left, entry.top, entry.width, 255));
             QCOMPARE(label->textColour(), RestGreen);
             QVERIFY(label->font().underline());
             QVERIFY(!label->font().bold());
@@ -155,13 +155,13 @@ private slots:
     void linesRunBetweenTheirEndPoints()
     {
         HelpWindow window;
-        for (const Atlas::LineSpec& spec : Atlas::pointerLines()) {
-            auto* line = window.findChild<LineControl*>(spec.name);
-            QVERIFY2(line, spec.name);
-            const Atlas::LabelSpec& owner = Atlas::labels()[spec.label - 1];
+        for (const Atlas::LineSpec& entry : Atlas::pointerLines()) {
+            auto* line = window.findChild<LineControl*>(entry.name);
+            QVERIFY2(line, entry.name);
+            const Atlas::LabelSpec& owner = Atlas::labels()[entry.label - 1];
             QCOMPARE(line->parentWidget(), window.atlas()->picture(owner.picture));
-            QCOMPARE(line->start(), QPoint(spec.x1, spec.y1) / Twips::PerPixel);
-            QCOMPARE(line->end(), QPoint(spec.x2, spec.y2) / Twips::PerPixel);
+            QCOMPARE(line->start(), QPoint(entry.x1, entry.y1) / Twips::PerPixel);
+            QCOMPARE(line->end(), QPoint(entry.x2, entry.y2) / Twips::PerPixel);
             QVERIFY(line->testAttribute(Qt::WA_TransparentForMouseEvents));
         }
         auto* line18 = window.findChild<LineControl*>("Line18");
