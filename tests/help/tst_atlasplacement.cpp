@@ -39,10 +39,10 @@ private slots:
         QFETCH(QPoint, press);
         QFETCH(QPoint, box);
         QFETCH(QPoint, shadow);
-        const Atlas::LabelSpec& spec = Atlas::labels()[label - 1];
+        const Atlas::LabelSpec& entry = Atlas::labels()[label - 1];
         const QPoint placed =
-            Atlas::DescriptionBoxPlace(QPoint(120, 600), QPoint(spec.left, spec.top), press,
-                                       Atlas::DescriptionBoxSize, spec.corner);
+            Atlas::DescriptionBoxPlace(QPoint(120, 600), QPoint(entry.left, entry.top), press,
+                                       Atlas::DescriptionBoxSize, entry.corner);
         QCOMPARE(placed, box);
         QCOMPARE(Atlas::DescriptionShadowPlace(placed), shadow);
     }
@@ -50,9 +50,9 @@ private slots:
     void edgesOfTheWorkedPlaces()
     {
         const auto place = [](int label, QPoint press) {
-            const Atlas::LabelSpec& spec = Atlas::labels()[label - 1];
-            return Atlas::DescriptionBoxPlace(QPoint(120, 600), QPoint(spec.left, spec.top), press,
-                                              Atlas::DescriptionBoxSize, spec.corner);
+            const Atlas::LabelSpec& entry = Atlas::labels()[label - 1];
+            return Atlas::DescriptionBoxPlace(QPoint(120, 600), QPoint(entry.left, entry.top), press,
+                                              Atlas::DescriptionBoxSize, entry.corner);
         };
         QCOMPARE(place(1, {0, 0}).x() + Atlas::DescriptionBoxSize.width(), 5280);
         QCOMPARE(place(4, {0, 0}).y() + Atlas::DescriptionBoxSize.height(), 3600);
@@ -75,14 +75,14 @@ private slots:
         using Atlas::Vertical;
         int mainWindowLabels = 0;
         for (int n = 1; n <= Atlas::LabelCount; ++n) {
-            const Atlas::LabelSpec& spec = Atlas::labels()[n - 1];
-            QCOMPARE(QByteArray(spec.name), "t" + QByteArray::number(n));
-            QCOMPARE(spec.picture == Atlas::Picture::MainWindow, n <= 10);
-            mainWindowLabels += spec.picture == Atlas::Picture::MainWindow;
+            const Atlas::LabelSpec& entry = Atlas::labels()[n - 1];
+            QCOMPARE(QByteArray(entry.name), "t" + QByteArray::number(n));
+            QCOMPARE(entry.picture == Atlas::Picture::MainWindow, n <= 10);
+            mainWindowLabels += entry.picture == Atlas::Picture::MainWindow;
             const bool left = n <= 4;
             const bool below = n <= 3 || (n >= 11 && n <= 14);
-            QCOMPARE(spec.corner.horizontal == Horizontal::Left, left);
-            QCOMPARE(spec.corner.vertical == Vertical::Below, below);
+            QCOMPARE(entry.corner.horizontal == Horizontal::Left, left);
+            QCOMPARE(entry.corner.vertical == Vertical::Below, below);
             QVERIFY(!Atlas::descriptionText(n).isEmpty());
         }
         QCOMPARE(mainWindowLabels, 10);
