@@ -2,6 +2,7 @@
 
 #include "app/icons.h"
 #include "editor/scripteditor.h"
+#include "editor/scriptfiles.h"
 #include "help/helpwindow.h"
 #include "namer/characterpicture.h"
 #include "platform/bytelineedit.h"
@@ -74,7 +75,12 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_scriptEditor([] { return new ScriptEditor; }),
+      m_scriptEditor([this] {
+          // A new editor window docks itself over Picture1 as it loads.
+          auto* editor = new ScriptEditor;
+          editor->DockEditor(this, Picture1Twips);
+          return editor;
+      }),
       m_helpWindow([] { return new HelpWindow; })
 {
     setObjectName(QStringLiteral("Form1"));
@@ -87,6 +93,7 @@ MainWindow::MainWindow(QWidget* parent)
     createControls(client);
     createMenus();
     connectFrameControls();
+    new ScriptFiles(this);
 
     const QSize clientSize(Twips::toPixels(9135), Twips::toPixels(4815));
     client->setFixedSize(clientSize);

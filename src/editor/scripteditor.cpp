@@ -1,5 +1,8 @@
 #include "editor/scripteditor.h"
 
+#include "editor/notepadicon.h"
+#include "editor/toolcommands.h"
+#include "platform/bytelineedit.h"
 #include "platform/bytetextedit.h"
 #include "platform/look.h"
 #include "platform/twips.h"
@@ -33,7 +36,8 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, 
 
 QLineEdit* makeSignBox(QWidget* parent, const char* name, int top)
 {
-    auto* box = new QLineEdit(QStringLiteral("+"), parent);
+    auto* box = new ByteLineEdit(parent);
+    box->setBytes("+");
     box->setObjectName(QLatin1String(name));
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
@@ -50,6 +54,7 @@ ScriptEditor::ScriptEditor(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("Form4"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Vusk"));
+    setWindowIcon(NotepadIcon());
 
     createToolColumn();
 
@@ -69,6 +74,8 @@ ScriptEditor::ScriptEditor(QWidget* parent) : QWidget(parent, Qt::Window)
         palette.setColor(QPalette::Base, this->palette().color(QPalette::Window));
         box->setPalette(palette);
     }
+
+    new ToolCommands(this);
 }
 
 void ScriptEditor::createToolColumn()
