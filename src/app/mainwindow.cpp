@@ -76,9 +76,12 @@ MainWindow::MainWindow(QWidget* parent)
                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_scriptEditor([this] {
-          // A new editor window docks itself over Picture1 as it loads.
+          // A new editor window docks itself over Picture1 as it loads, and
+          // again once the window manager has framed it and its outer size
+          // is known.
           auto* editor = new ScriptEditor;
           editor->DockEditor(this, Picture1Twips);
+          WhenFramed(editor, [this, editor] { editor->DockEditor(this, Picture1Twips); });
           return editor;
       }),
       m_helpWindow([] { return new HelpWindow; })

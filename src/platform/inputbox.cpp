@@ -8,7 +8,8 @@
 #include <QPushButton>
 
 InputBox::InputBox(QWidget* parent, const QString& title, const QString& prompt)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("InputBox"));
     setWindowTitle(title);

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <csignal>
 #include <memory>
@@ -34,6 +35,13 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Modal boxes stand above the always-on-top editor.
+bool isTopmost(const QWidget* window)
+{
+    return window->windowHandle() &&
+           window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 // Types a full path into a file dialog's name field and confirms it.
@@ -68,6 +76,7 @@ struct SeenMessage
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool topmost = false;
 };
 
 // Records the next message box into `seen` and presses its OK.
@@ -83,6 +92,7 @@ void answerMessage(const std::shared_ptr<SeenMessage>& seen)
         seen->title = box->windowTitle();
         seen->text = box->text();
         seen->icon = box->icon();
+        seen->topmost = isTopmost(box);
         box->button(QMessageBox::Ok)->click();
     });
 }
@@ -257,6 +267,25 @@ private slots:
         QCOMPARE(editor->windowTitle(), QStringLiteral("Vusk - autoexec"));
         QCOMPARE(m_files->CurrentFile(), current);
         QVERIFY(!QFile::exists(path));
+    }
+
+    void modalBoxesStandAboveTheEditor()
+    {
+        QVERIFY(m_files->OpenFile(writeTemp("a.rc", "a\r\n")));
+        m_main->activateWindow();
+        auto dialogTopmost = std::make_shared<bool>(false);
+        TestUtil::whenModal([dialogTopmost](QWidget* modal) {
+            *dialogTopmost = isTopmost(modal);
+            modal->close();
+        });
+        trigger("m_saveas");
+        QVERIFY(*dialogTopmost);
+
+        auto message = std::make_shared<SeenMessage>();
+        answerMessage(message);
+        m_files->WriteScript("/etc/hostname/x");
+        QVERIFY(message->seen);
+        QVERIFY(message->topmost);
     }
 
     void failedSaveKeepsTheOldFileWhole()
