@@ -56,7 +56,7 @@ void ScriptFiles::Open()
 
 bool ScriptFiles::OpenFile(const QString& path)
 {
-    const std::optional<QByteArray> fileBytes = ReadRegularFile(path);
+    const std::optional<QByteArray> fileBytes = ReadRegularFile(path, MaxScriptFileSize);
     if (!fileBytes)
         return false;
     const QByteArray text = ReadScriptText(*fileBytes);

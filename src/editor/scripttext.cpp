@@ -32,18 +32,19 @@ QByteArray ScriptFileBody(const QByteArray& text)
     return text;
 }
 
-std::optional<QByteArray> ReadRegularFile(const QString& path)
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxSize)
 {
     // Opening a FIFO for reading waits for a writer, and a device may never
     // end: only regular files are read.
     const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
+    if (!info.exists() || !info.isFile() || info.size() > maxSize)
         return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.isSequential())
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // A file that grows while it is read is cut off just past the limit.
+    QByteArray bytes = file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > maxSize)
         return std::nullopt;
     return bytes;
 }

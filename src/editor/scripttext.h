@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 // The script file format: 8-bit text, lines ending in CR LF.
@@ -16,6 +17,11 @@ QByteArray ReadScriptText(const QByteArray& fileBytes);
 // text without its own closing CR LF, so that the file ends in exactly one.
 QByteArray ScriptFileBody(const QByteArray& text);
 
-// The bytes of a regular file; nothing when the path names anything else (a
-// folder, a FIFO, a device) or the file cannot be read. Never waits.
-std::optional<QByteArray> ReadRegularFile(const QString& path);
+// The largest script file that Open reads: every byte may become a CR LF in
+// the text, whose positions must fit an int.
+inline constexpr qint64 MaxScriptFileSize = std::numeric_limits<int>::max() / 2;
+
+// The bytes of a regular file of at most `maxSize` bytes; nothing when the
+// path names anything else (a folder, a FIFO, a device), the file is larger
+// or it cannot be read. Never waits.
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxSize);

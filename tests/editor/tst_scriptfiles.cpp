@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "editor/scripteditor.h"
 #include "editor/scriptfiles.h"
+#include "editor/scripttext.h"
 #include "platform/bytetextedit.h"
 #include "testutil.h"
 
@@ -329,6 +330,7 @@ private slots:
         QTest::newRow("typed name of no file") << "missing";
         QTest::newRow("fifo") << "fifo";
         QTest::newRow("endless device") << "device";
+        QTest::newRow("too large for the text box") << "huge";
         // The dialog opens a typed folder instead of returning it.
         QTest::newRow("folder") << "folder";
     }
@@ -343,6 +345,12 @@ private slots:
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (kind == "device") {
             path = "/dev/zero";
+        } else if (kind == "huge") {
+            // A sparse file: large, but it takes no room.
+            path = m_dir->filePath("huge.rc");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(MaxScriptFileSize + 1));
         }
         const auto open = [&] {
             if (kind == "folder") {

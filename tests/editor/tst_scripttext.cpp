@@ -67,11 +67,14 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        QCOMPARE(ReadRegularFile(path), std::optional<QByteArray>(bytes));
+        QCOMPARE(ReadRegularFile(path, 256), std::optional<QByteArray>(bytes));
 
         const QString link = dir.filePath("link.rc");
         QVERIFY(QFile::link(path, link));
-        QCOMPARE(ReadRegularFile(link), std::optional<QByteArray>(bytes));
+        QCOMPARE(ReadRegularFile(link, 256), std::optional<QByteArray>(bytes));
+
+        // Larger than the limit: not read.
+        QVERIFY(!ReadRegularFile(path, 255).has_value());
     }
 
     void unreadablePathsGiveNothingAtOnce_data()
@@ -106,7 +109,7 @@ private slots:
             path = "/etc/hostname/x";
 
         // A FIFO without a writer or an endless device would hang here.
-        QVERIFY(!ReadRegularFile(path).has_value());
+        QVERIFY(!ReadRegularFile(path, MaxScriptFileSize).has_value());
     }
 };
 
