@@ -2,6 +2,7 @@
 
 #include "app/icons.h"
 #include "editor/scripteditor.h"
+#include "editor/scriptfiles.h"
 #include "help/helpmenu.h"
 #include "help/helpwindow.h"
 #include "namer/characterpicker.h"
@@ -78,7 +79,16 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_scriptEditor([] { return new ScriptEditor; }), m_helpWindow([] { return new HelpWindow; })
+      m_scriptEditor([this] {
+          // A new editor window docks itself over Picture1 as it loads, and
+          // again once the window manager has framed it and its outer size
+          // is known.
+          auto* editor = new ScriptEditor;
+          editor->DockEditor(this, Picture1Twips);
+          WhenFramed(editor, [this, editor] { editor->DockEditor(this, Picture1Twips); });
+          return editor;
+      }),
+      m_helpWindow([] { return new HelpWindow; })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vusk"));
@@ -94,6 +104,7 @@ MainWindow::MainWindow(QWidget* parent)
     new NamerDialogs(this);
     new HelpMenu(this);
     new FrameExport(this);
+    new ScriptFiles(this);
 
     const QSize clientSize(Twips::toPixels(9135), Twips::toPixels(4815));
     client->setFixedSize(clientSize);

@@ -1,6 +1,9 @@
 #include "editor/scripteditor.h"
 
 #include "editor/editordialogs.h"
+#include "editor/notepadicon.h"
+#include "editor/toolcommands.h"
+#include "platform/bytelineedit.h"
 #include "platform/bytetextedit.h"
 #include "platform/look.h"
 #include "platform/twips.h"
@@ -34,7 +37,8 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, 
 
 QLineEdit* makeSignBox(QWidget* parent, const char* name, int top)
 {
-    auto* box = new QLineEdit(QStringLiteral("+"), parent);
+    auto* box = new ByteLineEdit(parent);
+    box->setBytes("+");
     box->setObjectName(QLatin1String(name));
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
@@ -51,6 +55,7 @@ ScriptEditor::ScriptEditor(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("Form4"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Vusk"));
+    setWindowIcon(NotepadIcon());
 
     createToolColumn();
 
@@ -72,6 +77,7 @@ ScriptEditor::ScriptEditor(QWidget* parent) : QWidget(parent, Qt::Window)
     }
 
     EditorDialogs::attach(this);
+    new ToolCommands(this);
 }
 
 void ScriptEditor::createToolColumn()

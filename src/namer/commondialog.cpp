@@ -42,6 +42,10 @@ std::optional<QString> CommonDialog::AskFileName(QWidget* parent, Kind kind)
     dialog.setDefaultSuffix(QString());
     if (!m_fileName.isEmpty())
         dialog.selectFile(m_fileName);
+    // Above the always-on-top script editor also when the main window is
+    // the active one. Set on the widget before its first showing, which
+    // keeps it.
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
 
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -11,5 +11,9 @@ void ShowMessage(QWidget* fallbackParent, const QString& title, const QString& t
                                                      : QMessageBox::Information,
                     title, text, QMessageBox::Ok, ActiveWindowOr(fallbackParent));
     box.setObjectName(QStringLiteral("MessageBox"));
+    // Above the always-on-top script editor also when the main window is
+    // the active one. Set on the widget before its first showing, which
+    // keeps it.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }
