@@ -22,7 +22,10 @@ vusk_need_packages() {
     DEBIAN_FRONTEND=noninteractive $line
 }
 
-VUSK_BUILD_PACKAGES=(g++ make cmake qt6-base-dev xvfb xauth fonts-dejavu-core)
+# The end-to-end test drives the program on Xvfb under openbox with xdotool,
+# reads the clipboard with xclip and windows with xwininfo and xprop.
+VUSK_BUILD_PACKAGES=(g++ make cmake qt6-base-dev xvfb xauth fonts-dejavu-core
+    openbox xdotool xclip x11-utils)
 
 vusk_build() {
     local build_dir="$1"

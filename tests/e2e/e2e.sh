@@ -8,9 +8,14 @@ VUSK=${1:?usage: e2e.sh PATH-TO-VUSK}
 E2E_DIR=$(mktemp -d)
 . "$(dirname "$0")/lib.sh"
 
-trap 'kill "${E2E_WATCHDOG:-}" 2>/dev/null; e2e_stop_all; rm -rf "$E2E_DIR"' EXIT
-# Never run longer than this, whatever hangs.
-( sleep 150; echo "e2e: timed out"; kill -TERM $$ ) &
+stop_watchdog() {
+    pkill -P "$E2E_WATCHDOG" 2>/dev/null
+    kill "$E2E_WATCHDOG" 2>/dev/null
+}
+trap 'stop_watchdog; e2e_stop_all; rm -rf "$E2E_DIR"' EXIT
+# Never run longer than this, whatever hangs. (Its output goes elsewhere, so
+# that it holds no pipe of the caller open.)
+( sleep 150 && echo "e2e: timed out" >&2 && kill -TERM $$ ) >/dev/null 2>"$E2E_DIR/watchdog.log" &
 E2E_WATCHDOG=$!
 
 export HOME="$E2E_DIR/home"
@@ -142,7 +147,6 @@ if [ -n "${EDITOR:-}" ] && [ -n "${HELP:-}" ]; then
     fi
 fi
 
-kill "$E2E_WATCHDOG" 2>/dev/null
 if [ "$E2E_FAILURES" -ne 0 ]; then
     echo "e2e: $E2E_FAILURES check(s) failed"
     cat "$E2E_DIR/vusk.log"
