@@ -146,8 +146,11 @@ int main(int argc, char* argv[])
     ScriptEditor* editor = mainWindow.scriptEditor();
     if (auto* extras = editor->findChild<QPushButton*>(QStringLiteral("Command21")))
         extras->click();
-    editor->resize(EditorOuterSize - outerSize(QSize(0, 0), SizableFrame));
     editor->show();
+    // The editor docks itself again once it is framed; size it after that.
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    editor->resize(EditorOuterSize - outerSize(QSize(0, 0), SizableFrame));
     QApplication::processEvents();
 
     const QImage namer = framed(mainWindow.grab().toImage(), mainWindow.windowTitle(),
