@@ -61,6 +61,19 @@ void showPainted(QWidget* window)
     QCoreApplication::processEvents();
 }
 
+// Peak resident memory of this process (VmHWM), in MiB.
+double peakMemoryMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
 void report(const char* what, std::vector<double> ms, double target)
 {
     std::sort(ms.begin(), ms.end());
@@ -126,5 +139,6 @@ int main(int argc, char* argv[])
     report("open and show", figures.open, 2000);
     report("insertion at the end (and paint)", figures.insert, 50);
     report("save", figures.save, 1000);
+    std::printf("%-34s %8.1f MiB\n", "peak memory of the process", peakMemoryMiB());
     return 0;
 }
