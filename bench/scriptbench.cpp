@@ -11,6 +11,8 @@
 #include "platform/bytetextedit.h"
 #include "platform/look.h"
 
+#include "peakmemory.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -59,19 +61,6 @@ void showPainted(QWidget* window)
     QCoreApplication::processEvents();
     window->repaint();
     QCoreApplication::processEvents();
-}
-
-// Peak resident memory of this process (VmHWM), in MiB.
-double peakMemoryMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
 }
 
 void report(const char* what, std::vector<double> ms, double target)

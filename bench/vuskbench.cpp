@@ -10,6 +10,8 @@
 #include "namer/highlight.h"
 #include "platform/look.h"
 
+#include "peakmemory.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,19 +22,6 @@
 #include <memory>
 
 namespace {
-
-// Peak resident memory of this process, in KiB.
-long peakMemoryKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 void report(const char* what, double value, const char* unit)
 {
@@ -86,7 +75,7 @@ int main(int argc, char* argv[])
     settle.start();
     while (settle.elapsed() < 600)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    report("peak memory after start-up", peakMemoryKiB() / 1024.0, "MiB");
+    report("peak memory after start-up", peakMemoryMiB(), "MiB");
 
     PickerState state;
     report("HighlightCell arithmetic, per pointer move",
