@@ -10,15 +10,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QDialog>
-#include <QLineEdit>
 #include <QTest>
 
 class TestMainWindow : public QObject
@@ -33,7 +33,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("place");
-        const struct {
+        const struct
+        {
             const char* name;
             const char* caption;
             QRect place;
@@ -66,8 +67,8 @@ private slots:
         auto* button = window.findChild<QPushButton*>(name);
         QVERIFY(button);
         QCOMPARE(button->text(), caption);
-        QCOMPARE(button->geometry(), Twips::toPixels(place.x(), place.y(), place.width(),
-                                                     place.height()));
+        QCOMPARE(button->geometry(),
+                 Twips::toPixels(place.x(), place.y(), place.width(), place.height()));
     }
 
     void windowAndOtherControls()

@@ -18,11 +18,14 @@ private slots:
         QTest::addColumn<bool>("rewindAfter");
         QTest::addColumn<bool>("playAfter");
         QTest::newRow("idle") << false << false << 5 << std::vector<int>{} << false << false;
-        QTest::newRow("rewind from F5") << true << false << 5 << std::vector<int>{4} << true << false;
-        QTest::newRow("rewind reaches F1") << true << false << 2 << std::vector<int>{1} << false << false;
+        QTest::newRow("rewind from F5")
+            << true << false << 5 << std::vector<int>{4} << true << false;
+        QTest::newRow("rewind reaches F1")
+            << true << false << 2 << std::vector<int>{1} << false << false;
         QTest::newRow("rewind at F1") << true << false << 1 << std::vector<int>{} << false << false;
         QTest::newRow("play from F1") << false << true << 1 << std::vector<int>{2} << false << true;
-        QTest::newRow("play reaches F8") << false << true << 7 << std::vector<int>{8} << false << false;
+        QTest::newRow("play reaches F8")
+            << false << true << 7 << std::vector<int>{8} << false << false;
         QTest::newRow("play at F8") << false << true << 8 << std::vector<int>{} << false << false;
         QTest::newRow("both at F1") << true << true << 1 << std::vector<int>{2} << false << true;
         QTest::newRow("both at F2") << true << true << 2 << std::vector<int>{1, 2} << false << true;

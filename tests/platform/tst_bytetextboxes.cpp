@@ -67,7 +67,8 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("insert") << QByteArray("abc") << 1 << 0 << QByteArray("X") << QByteArray("aXbc");
+        QTest::newRow("insert") << QByteArray("abc") << 1 << 0 << QByteArray("X")
+                                << QByteArray("aXbc");
         QTest::newRow("replace across a line break")
             << QByteArray("ab\r\ncd") << 1 << 4 << QByteArray("-") << QByteArray("a-d");
         QTest::newRow("delete only the lf")
@@ -83,8 +84,7 @@ private slots:
         QTest::newRow("deletion joins cr and lf")
             << QByteArray("a\rx\nb") << 2 << 1 << QByteArray() << QByteArray("a\r\nb");
         QTest::newRow("paste of lines")
-            << QByteArray("ab") << 1 << 0 << QByteArray("x\r\ny\r\n")
-            << QByteArray("ax\r\ny\r\nb");
+            << QByteArray("ab") << 1 << 0 << QByteArray("x\r\ny\r\n") << QByteArray("ax\r\ny\r\nb");
     }
     void replaceThroughTheCursor()
     {
@@ -143,7 +143,8 @@ private slots:
         box.setBytes(text);
         box.selectAll();
         box.copy();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf16(u"a\u00a0\u263a\nb\u00e1"));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromUtf16(u"a\u00a0\u263a\nb\u00e1"));
         box.setBytes("[]");
         box.setSelStart(1);
         box.paste();

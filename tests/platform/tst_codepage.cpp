@@ -78,9 +78,9 @@ private slots:
 
     void multiLineForm()
     {
-        QCOMPARE(CodePage::toMultiLine("a\r\nb\rc\nd"),
-                 QString::fromUtf16(u"a\nb\u266Ac\u25D9d"));
-        QCOMPARE(CodePage::fromMultiLine(QString::fromUtf16(u"a\u2029b\nc")), QByteArray("a\r\nb\r\nc"));
+        QCOMPARE(CodePage::toMultiLine("a\r\nb\rc\nd"), QString::fromUtf16(u"a\nb\u266Ac\u25D9d"));
+        QCOMPARE(CodePage::fromMultiLine(QString::fromUtf16(u"a\u2029b\nc")),
+                 QByteArray("a\r\nb\r\nc"));
     }
 
     void clipboardLineBreaks_data()
