@@ -80,10 +80,11 @@ MainWindow::MainWindow(QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_scriptEditor([this] {
-          // A new editor window docks itself over Picture1 as it loads, and
-          // again once the window manager has framed it and its outer size
-          // is known.
+          // A new editor window takes the run's dialogs, docks itself over
+          // Picture1 as it loads, and again once the window manager has
+          // framed it and its outer size is known.
           auto* editor = new ScriptEditor;
+          m_editorDialogs.connectEditor(editor);
           editor->DockEditor(this, Picture1Twips);
           WhenFramed(editor, [this, editor] { editor->DockEditor(this, Picture1Twips); });
           return editor;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/editordialogs.h"
 #include "namer/commondialog.h"
 #include "namer/playback.h"
 #include "platform/windowholder.h"
@@ -23,8 +24,8 @@ class QTimer;
 class ScriptEditor;
 
 // The main window (Form1), the Ascii Namer. It owns the eight frames, the
-// file dialog, and the script editor and help windows, which it lays out
-// whenever it is shown, minimised or restored.
+// file dialog, the script editor's dialogs, and the script editor and help
+// windows, which it lays out whenever it is shown, minimised or restored.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -92,6 +93,7 @@ private:
     std::array<QByteArray, 8> m_frameText;
     PlaybackFlags m_playback;
     CommonDialog m_commonDialog;
+    EditorDialogs m_editorDialogs;
     WindowHolder<ScriptEditor> m_scriptEditor;
     WindowHolder<HelpWindow> m_helpWindow;
 

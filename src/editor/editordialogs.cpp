@@ -32,16 +32,6 @@ void EditorDialogs::deleteDialogs()
     delete m_weaponDialog.existing();
 }
 
-EditorDialogs* EditorDialogs::attach(ScriptEditor* editor)
-{
-    QCoreApplication* application = QCoreApplication::instance();
-    auto* dialogs = application->findChild<EditorDialogs*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!dialogs)
-        dialogs = new EditorDialogs(application);
-    dialogs->connectEditor(editor);
-    return dialogs;
-}
-
 void EditorDialogs::connectEditor(ScriptEditor* editor)
 {
     const std::pair<const char*, const char*> directions[] = {

@@ -12,18 +12,19 @@ class WeaponDialog;
 
 // The script editor's direction, colour and weapon dialogs, opened by
 // "Move", "Swim", "Turn", "Look", "Color" and "Give", and the state that
-// they keep for the whole run. One controller serves every script editor
-// window of the run and belongs to the application: closing the editor
-// window leaves the direction flags and the dialogs as they are.
+// they keep for the whole run. One controller, owned by the main window,
+// serves every script editor window of the run: closing the editor window
+// leaves the direction flags and the dialogs as they are.
 class EditorDialogs : public QObject
 {
     Q_OBJECT
 
 public:
-    // Connects an editor's six buttons to the run's controller, which is
-    // created with the first editor.
-    static EditorDialogs* attach(ScriptEditor* editor);
+    explicit EditorDialogs(QObject* parent = nullptr);
     ~EditorDialogs() override;
+
+    // Connects an editor's six buttons to this controller.
+    void connectEditor(ScriptEditor* editor);
 
     void OpenDirection(ScriptEditor* editor, const QByteArray& verb);
     void OpenColour(ScriptEditor* editor);
@@ -32,8 +33,6 @@ public:
     const DirectionState& directionState() const { return m_direction; }
 
 private:
-    explicit EditorDialogs(QObject* parent);
-    void connectEditor(ScriptEditor* editor);
     void InsertDirection(ScriptEditor* editor);
     void deleteDialogs();
 

@@ -1,6 +1,5 @@
 #include "editor/scripteditor.h"
 
-#include "editor/editordialogs.h"
 #include "editor/notepadicon.h"
 #include "editor/toolcommands.h"
 #include "platform/bytelineedit.h"
@@ -76,7 +75,6 @@ ScriptEditor::ScriptEditor(QWidget* parent) : QWidget(parent, Qt::Window)
         box->setPalette(palette);
     }
 
-    EditorDialogs::attach(this);
     new ToolCommands(this);
 }
 

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 namespace DialogTest {
 
@@ -46,17 +47,6 @@ inline void click(QWidget* dialog, const char* name, Qt::MouseButton button = Qt
 inline void closeBox(QWidget* dialog)
 {
     dialog->windowHandle()->close();
-}
-
-// A fresh start of the run: no controller, so no flags and no dialogs.
-inline void forgetRun()
-{
-    delete qApp->findChild<EditorDialogs*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-inline EditorDialogs* run()
-{
-    return qApp->findChild<EditorDialogs*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace DialogTest

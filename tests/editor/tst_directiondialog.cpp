@@ -55,14 +55,17 @@ private slots:
 
     void init()
     {
+        // A fresh start of the run: no flags and no dialogs yet.
+        m_dialogs = std::make_unique<EditorDialogs>();
         m_editor = new ScriptEditor;
+        m_dialogs->connectEditor(m_editor);
         m_editor->show();
     }
 
     void cleanup()
     {
         delete m_editor;
-        forgetRun();
+        m_dialogs.reset();
     }
 
     // Each pick is "opener:picture"; the caret stays where the last
@@ -226,7 +229,7 @@ private slots:
             before = shown(dialog);
             click(dialog, "Picture13");
         });
-        QCOMPARE(run()->directionState().MoveDirection, QByteArray());
+        QCOMPARE(m_dialogs->directionState().MoveDirection, QByteArray());
         open(m_editor, "Command3", [&](QWidget* dialog) {
             after = shown(dialog);
             click(dialog, "Picture13");
@@ -248,7 +251,7 @@ private slots:
         });
         QTRY_VERIFY(closed.isNull());
         QCOMPARE(m_editor->text()->bytes(), QByteArray("+forward"));
-        QCOMPARE(run()->directionState().MoveDirection, QByteArray("forward"));
+        QCOMPARE(m_dialogs->directionState().MoveDirection, QByteArray("forward"));
 
         // Created afresh, and set up from the flags as before.
         QWidget* reopened = nullptr;
@@ -293,7 +296,7 @@ private slots:
         QCOMPARE(released, atRest);
         QVERIFY(stillShown);
         QCOMPARE(m_editor->text()->bytes(), QByteArray());
-        QCOMPARE(run()->directionState().MoveDirection, QByteArray());
+        QCOMPARE(m_dialogs->directionState().MoveDirection, QByteArray());
     }
 
     void escapeLeavesNothing()
@@ -310,6 +313,7 @@ private slots:
     }
 
 private:
+    std::unique_ptr<EditorDialogs> m_dialogs;
     ScriptEditor* m_editor = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "dialogtest.h"
 
+#include "app/mainwindow.h"
 #include "platform/bytetextedit.h"
 #include "platform/twips.h"
 
@@ -17,7 +18,10 @@ private slots:
 
     void init()
     {
+        // A fresh start of the run: no flags and no dialogs yet.
+        m_dialogs = std::make_unique<EditorDialogs>();
         m_editor = new ScriptEditor;
+        m_dialogs->connectEditor(m_editor);
         m_editor->toggleExtras();
         m_editor->move(100, 80);
         m_editor->show();
@@ -27,7 +31,7 @@ private slots:
     void cleanup()
     {
         delete m_editor;
-        forgetRun();
+        m_dialogs.reset();
     }
 
     // At every showing: the editor back to its normal state, then the
@@ -85,29 +89,34 @@ private slots:
         QVERIFY(!dialogs[0]->isVisible());
     }
 
-    // The flags and the dialogs belong to the run, not to one editor window.
+    // The flags and the dialogs belong to the run, not to one editor window:
+    // the main window keeps them while its editor is closed and made anew.
     void closingTheEditorKeepsTheirState()
     {
-        open(m_editor, "Command3", [](QWidget* dialog) { click(dialog, "Picture1"); });
-        open(m_editor, "Command15", [](QWidget* dialog) {
+        MainWindow main;
+        ScriptEditor* editor = main.scriptEditor();
+        editor->toggleExtras();
+        editor->show();
+        open(editor, "Command3", [](QWidget* dialog) { click(dialog, "Picture1"); });
+        open(editor, "Command15", [](QWidget* dialog) {
             QWindow* window = dialog->windowHandle();
             QTest::mousePress(window, Qt::LeftButton, {}, centreOf(dialog, "Label2(4)"));
             QTest::mouseMove(window, centreOf(dialog, "Label3(0)"));
             QTest::mouseRelease(window, Qt::LeftButton, {}, centreOf(dialog, "Label3(0)"));
             click(dialog, "Command1");
         });
-        QCOMPARE(m_editor->text()->bytes(), QByteArray("+forward;color 4 0"));
+        QCOMPARE(editor->text()->bytes(), QByteArray("+forward;color 4 0"));
 
-        QPointer<ScriptEditor> closed = m_editor;
-        m_editor->close();
+        QPointer<ScriptEditor> closed = editor;
+        editor->close();
         QTRY_VERIFY(closed.isNull());
-        m_editor = new ScriptEditor;
-        m_editor->toggleExtras();
-        m_editor->show();
+        editor = main.scriptEditor();
+        editor->toggleExtras();
+        editor->show();
 
-        open(m_editor, "Command3", [](QWidget* dialog) { click(dialog, "Picture1"); });
-        open(m_editor, "Command15", [](QWidget* dialog) { click(dialog, "Command1"); });
-        QCOMPARE(m_editor->text()->bytes(), QByteArray("-forward;color 4 0"));
+        open(editor, "Command3", [](QWidget* dialog) { click(dialog, "Picture1"); });
+        open(editor, "Command15", [](QWidget* dialog) { click(dialog, "Command1"); });
+        QCOMPARE(editor->text()->bytes(), QByteArray("-forward;color 4 0"));
     }
 
     // Only a pick leads to the direction dialog's insertion: not its
@@ -127,10 +136,11 @@ private slots:
         });
         QCOMPARE(whileShown, QByteArray("+lookup"));
         QCOMPARE(m_editor->text()->bytes(), QByteArray("+lookup"));
-        QCOMPARE(run()->directionState().MoveDirection, QByteArray("lookup"));
+        QCOMPARE(m_dialogs->directionState().MoveDirection, QByteArray("lookup"));
     }
 
 private:
+    std::unique_ptr<EditorDialogs> m_dialogs;
     ScriptEditor* m_editor = nullptr;
 };
 

@@ -51,7 +51,10 @@ private slots:
 
     void init()
     {
+        // A fresh start of the run: no flags and no dialogs yet.
+        m_dialogs = std::make_unique<EditorDialogs>();
         m_editor = new ScriptEditor;
+        m_dialogs->connectEditor(m_editor);
         m_editor->toggleExtras();
         m_editor->show();
     }
@@ -59,7 +62,7 @@ private slots:
     void cleanup()
     {
         delete m_editor;
-        forgetRun();
+        m_dialogs.reset();
     }
 
     void okAtOnce()
@@ -238,6 +241,7 @@ private slots:
     }
 
 private:
+    std::unique_ptr<EditorDialogs> m_dialogs;
     ScriptEditor* m_editor = nullptr;
 };
 
