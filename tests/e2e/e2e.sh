@@ -55,8 +55,8 @@ main_click 7120 2400                       # "Normal/Funky": the whole frame
 main_click 6500 4560                       # "Copy Cur."
 CHOOSER=$(e2e_wait_active "$MAIN" "Vusk") || exit 1
 e2e_click_twips "$CHOOSER" 700 700         # "Name Animation"
-DIALOG=$(e2e_wait_active "$CHOOSER" "$(xdotool getwindowname "$(xdotool getactivewindow)")") || true
-sleep 0.5
+DIALOG=$(e2e_wait_active "$CHOOSER" "Save As") || exit 1
+sleep 0.3
 e2e_key ctrl+a
 e2e_type "$E2E_DIR/ann.cfg"
 e2e_key Return
@@ -73,7 +73,8 @@ e2e_expect_clipboard 'bind j "exec ann"\n' "binding line on the clipboard"
 # --- Paste it into the main script and save --------------------------------
 printf 'bind x y\r\n' >"$E2E_DIR/autoexec.cfg"
 menu_pick $MENU_FILE 2                     # File > "Open"
-sleep 0.5
+DIALOG=$(e2e_wait_active "$MAIN" "Open") || exit 1
+sleep 0.3
 e2e_key ctrl+a
 e2e_type "$E2E_DIR/autoexec.cfg"
 e2e_key Return
