@@ -9,7 +9,6 @@
 #include "platform/messagebox.h"
 
 #include <QAction>
-#include <QDir>
 
 ScriptFiles::ScriptFiles(MainWindow* mainWindow) : QObject(mainWindow), m_mainWindow(mainWindow)
 {
@@ -72,9 +71,7 @@ bool ScriptFiles::WriteScript(const QString& path)
     const QByteArray text = m_mainWindow->scriptEditor()->text()->bytes();
     const WriteResult result = WriteScriptFile(path, ScriptFileBody(text));
     if (!result.ok) {
-        ShowMessage(m_mainWindow, QStringLiteral("Vusk"),
-                    QStringLiteral("Cannot write the file %1:\n%2")
-                        .arg(QDir::toNativeSeparators(path), result.error),
+        ShowMessage(m_mainWindow, QStringLiteral("Vusk"), WriteFailureMessage(path, result.error),
                     MessageIcon::Exclamation);
     }
     return result.ok;
