@@ -9,13 +9,17 @@ E2E_DIR=$(mktemp -d)
 . "$(dirname "$0")/lib.sh"
 
 stop_watchdog() {
-    pkill -P "$E2E_WATCHDOG" 2>/dev/null
+    [ -s "$E2E_DIR/watchdog.pid" ] && kill "$(cat "$E2E_DIR/watchdog.pid")" 2>/dev/null
     kill "$E2E_WATCHDOG" 2>/dev/null
 }
 trap 'stop_watchdog; e2e_stop_all; rm -rf "$E2E_DIR"' EXIT
 # Never run longer than this, whatever hangs. (Its output goes elsewhere, so
 # that it holds no pipe of the caller open.)
-( sleep 150 && echo "e2e: timed out" >&2 && kill -TERM $$ ) >/dev/null 2>"$E2E_DIR/watchdog.log" &
+(
+    sleep 150 &
+    echo $! >"$E2E_DIR/watchdog.pid"
+    wait $! && echo "e2e: timed out" >&2 && kill -TERM $$
+) >/dev/null 2>"$E2E_DIR/watchdog.log" &
 E2E_WATCHDOG=$!
 
 export HOME="$E2E_DIR/home"
