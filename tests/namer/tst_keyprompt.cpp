@@ -54,20 +54,7 @@ private slots:
     void init() { m_prompt = new KeyPrompt; }
     void cleanup() { delete m_prompt.data(); }
 
-    void window()
-    {
-        QCOMPARE(m_prompt->objectName(), QStringLiteral("Form3"));
-        QCOMPARE(m_prompt->windowTitle(), QStringLiteral("Vusk"));
-        QCOMPARE(m_prompt->size(), QSize(Twips::toPixels(2775), Twips::toPixels(1215)));
-        QCOMPARE(m_prompt->minimumSize(), m_prompt->maximumSize());
-        const Qt::WindowFlags flags = m_prompt->windowFlags();
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        const QList<QSize> sizes = m_prompt->windowIcon().availableSizes();
-        QVERIFY(sizes.contains(QSize(16, 16)));
-        QVERIFY(sizes.contains(QSize(32, 32)));
-    }
+    void window() { TestUtil::verifyFixedDialog(m_prompt, "Form3", "Vusk", QSize(2775, 1215)); }
 
     void controls_data()
     {
@@ -90,18 +77,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QRect, twips);
-        auto* control = m_prompt->findChild<QWidget*>(name);
-        QVERIFY(control);
-        if (auto* label = qobject_cast<QLabel*>(control))
-            QCOMPARE(label->text(), caption);
-        else if (auto* edit = qobject_cast<ByteLineEdit*>(control))
-            QCOMPARE(edit->text(), caption);
-        else
-            QCOMPARE(qobject_cast<QPushButton*>(control)->text(), caption);
-        QCOMPARE(control->geometry(),
-                 Twips::toPixels(twips.left(), twips.top(), twips.width(), twips.height()));
-        // The caption fits within the button's frame.
-        QVERIFY(control->fontMetrics().horizontalAdvance(caption) <= control->width() - 4);
+        TestUtil::verifyControl(m_prompt, name, caption, twips);
     }
 
     void focusOrderAndNoDefaultButton()

@@ -21,20 +21,7 @@ private slots:
     void init() { m_chooser = new UsageChooser; }
     void cleanup() { delete m_chooser.data(); }
 
-    void window()
-    {
-        QCOMPARE(m_chooser->objectName(), QStringLiteral("Form2"));
-        QCOMPARE(m_chooser->windowTitle(), QStringLiteral("Vusk"));
-        QCOMPARE(m_chooser->size(), QSize(Twips::toPixels(2775), Twips::toPixels(1455)));
-        QCOMPARE(m_chooser->minimumSize(), m_chooser->maximumSize());
-        const Qt::WindowFlags flags = m_chooser->windowFlags();
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        const QList<QSize> sizes = m_chooser->windowIcon().availableSizes();
-        QVERIFY(sizes.contains(QSize(16, 16)));
-        QVERIFY(sizes.contains(QSize(32, 32)));
-    }
+    void window() { TestUtil::verifyFixedDialog(m_chooser, "Form2", "Vusk", QSize(2775, 1455)); }
 
     void controls_data()
     {
@@ -55,16 +42,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QRect, twips);
-        auto* control = m_chooser->findChild<QWidget*>(name);
-        QVERIFY(control);
-        if (auto* label = qobject_cast<QLabel*>(control))
-            QCOMPARE(label->text(), caption);
-        else
-            QCOMPARE(qobject_cast<QPushButton*>(control)->text(), caption);
-        QCOMPARE(control->geometry(),
-                 Twips::toPixels(twips.left(), twips.top(), twips.width(), twips.height()));
-        // The caption fits within the button's frame.
-        QVERIFY(control->fontMetrics().horizontalAdvance(caption) <= control->width() - 4);
+        TestUtil::verifyControl(m_chooser, name, caption, twips);
     }
 
     void focusOrderAndNoDefaultButton()
