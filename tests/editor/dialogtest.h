@@ -4,6 +4,7 @@
 
 #include "editor/editordialogs.h"
 #include "editor/scripteditor.h"
+#include "platform/bytetextedit.h"
 
 #include "testutil.h"
 
@@ -47,6 +48,40 @@ inline void click(QWidget* dialog, const char* name, Qt::MouseButton button = Qt
 inline void closeBox(QWidget* dialog)
 {
     dialog->windowHandle()->close();
+}
+
+enum class Extras { Hidden, Shown };
+
+// A fresh start of the run: no flags and no dialogs yet, and a script
+// editor connected to them as the main window connects its editors.
+inline ScriptEditor* startRun(std::unique_ptr<EditorDialogs>& dialogs, Extras extras)
+{
+    dialogs = std::make_unique<EditorDialogs>();
+    auto* editor = new ScriptEditor;
+    dialogs->connectEditor(editor);
+    if (extras == Extras::Shown)
+        editor->toggleExtras();
+    return editor;
+}
+
+inline void endRun(std::unique_ptr<EditorDialogs>& dialogs, ScriptEditor* editor)
+{
+    delete editor;
+    dialogs.reset();
+}
+
+// Sets the script text and selection, presses an opener and `act`s on its
+// dialog, then checks the script and its caret.
+inline void verifyInsertion(ScriptEditor* editor, const QByteArray& text, int selStart,
+                            int selLength, const char* opener, std::function<void(QWidget*)> act,
+                            const QByteArray& expected, int caret)
+{
+    editor->text()->setBytes(text);
+    editor->text()->setSelection(selStart, selLength);
+    open(editor, opener, std::move(act));
+    QCOMPARE(editor->text()->bytes(), expected);
+    QCOMPARE(editor->text()->selStart(), caret);
+    QCOMPARE(editor->text()->selLength(), 0);
 }
 
 } // namespace DialogTest

@@ -46,19 +46,11 @@ private slots:
 
     void init()
     {
-        // A fresh start of the run: no flags and no dialogs yet.
-        m_dialogs = std::make_unique<EditorDialogs>();
-        m_editor = new ScriptEditor;
-        m_dialogs->connectEditor(m_editor);
-        m_editor->toggleExtras();
+        m_editor = startRun(m_dialogs, Extras::Shown);
         m_editor->show();
     }
 
-    void cleanup()
-    {
-        delete m_editor;
-        m_dialogs.reset();
-    }
+    void cleanup() { endRun(m_dialogs, m_editor); }
 
     void untouchedBoxesGiveZeros()
     {
@@ -254,12 +246,9 @@ private slots:
         QFETCH(int, selLength);
         QFETCH(QByteArray, expected);
         QFETCH(int, caret);
-        m_editor->text()->setBytes(text);
-        m_editor->text()->setSelection(selStart, selLength);
-        open(m_editor, "Command15", [&](QWidget* dialog) { click(dialog, "Command1"); });
-        QCOMPARE(m_editor->text()->bytes(), expected);
-        QCOMPARE(m_editor->text()->selStart(), caret);
-        QCOMPARE(m_editor->text()->selLength(), 0);
+        verifyInsertion(
+            m_editor, text, selStart, selLength, "Command15",
+            [](QWidget* dialog) { click(dialog, "Command1"); }, expected, caret);
     }
 
 private:

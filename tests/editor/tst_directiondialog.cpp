@@ -55,18 +55,11 @@ private slots:
 
     void init()
     {
-        // A fresh start of the run: no flags and no dialogs yet.
-        m_dialogs = std::make_unique<EditorDialogs>();
-        m_editor = new ScriptEditor;
-        m_dialogs->connectEditor(m_editor);
+        m_editor = startRun(m_dialogs, Extras::Hidden);
         m_editor->show();
     }
 
-    void cleanup()
-    {
-        delete m_editor;
-        m_dialogs.reset();
-    }
+    void cleanup() { endRun(m_dialogs, m_editor); }
 
     // Each pick is "opener:picture"; the caret stays where the last
     // insertion left it.
@@ -212,12 +205,9 @@ private slots:
         QFETCH(QByteArray, picture);
         QFETCH(QByteArray, expected);
         QFETCH(int, caret);
-        m_editor->text()->setBytes(text);
-        m_editor->text()->setSelection(selStart, selLength);
-        open(m_editor, opener, [&](QWidget* dialog) { click(dialog, picture); });
-        QCOMPARE(m_editor->text()->bytes(), expected);
-        QCOMPARE(m_editor->text()->selStart(), caret);
-        QCOMPARE(m_editor->text()->selLength(), 0);
+        verifyInsertion(
+            m_editor, text, selStart, selLength, opener,
+            [&](QWidget* dialog) { click(dialog, picture); }, expected, caret);
     }
 
     void centrePictureInsertsNothing()

@@ -18,21 +18,13 @@ private slots:
 
     void init()
     {
-        // A fresh start of the run: no flags and no dialogs yet.
-        m_dialogs = std::make_unique<EditorDialogs>();
-        m_editor = new ScriptEditor;
-        m_dialogs->connectEditor(m_editor);
-        m_editor->toggleExtras();
+        m_editor = startRun(m_dialogs, Extras::Shown);
         m_editor->move(100, 80);
         m_editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_editor));
     }
 
-    void cleanup()
-    {
-        delete m_editor;
-        m_dialogs.reset();
-    }
+    void cleanup() { endRun(m_dialogs, m_editor); }
 
     // At every showing: the editor back to its normal state, then the
     // dialog against its right edge, tops aligned, as a modal window over
